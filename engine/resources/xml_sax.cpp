@@ -1,0 +1,64 @@
+#include "engine/xml_sax.hpp"
+
+#include "resource_file.hpp"
+
+#include <pugixml.hpp>
+
+namespace eng {
+namespace {
+
+void walk(const pugi::xml_node& node, XmlSaxDelegate& delegate) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+        case pugi::node_element: {
+            std::vector<XmlAttribute> attributes;
+            for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
+                attributes.push_back({a.name(), a.value()});
+            const std::string name = child.name();
+            delegate.startElement(name, attributes);
+            walk(child, delegate);
+            delegate.endElement(name);
+            break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            delegate.textHandler(child.value());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool XmlSaxParser::parseString(std::string_view xml, XmlSaxDelegate& delegate, std::string* error,
+                               const std::string& sourceName) {
+    pugi::xml_document doc;
+    const std::string text(xml);
+    pugi::xml_parse_result result =
+        doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        if (error)
+            *error = sourceName + ":" + std::to_string(detail::lineOfOffset(text, size_t(result.offset))) +
+                     ": malformed XML: " + result.description();
+        return false;
+    }
+    if (!doc.document_element()) {
+        if (error) *error = sourceName + ": no root element";
+        return false;
+    }
+    walk(doc, delegate);
+    return true;
+}
+
+bool XmlSaxParser::parseFile(const std::string& path, XmlSaxDelegate& delegate, std::string* error) {
+    std::string text, readError;
+    if (!detail::readResourceText(path, text, readError)) {
+        if (error) *error = readError;
+        return false;
+    }
+    return parseString(text, delegate, error, path);
+}
+
+} // namespace eng
