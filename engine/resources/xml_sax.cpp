@@ -48,6 +48,13 @@ bool XmlSaxParser::parseString(std::string_view xml, XmlSaxDelegate& delegate, s
         if (error) *error = sourceName + ": no root element";
         return false;
     }
+    int roots = 0;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element) ++roots;
+    if (roots > 1) {
+        if (error) *error = sourceName + ": more than one root element";
+        return false;
+    }
     walk(doc, delegate);
     return true;
 }
