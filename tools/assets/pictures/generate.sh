@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Regenerates every board picture (pieces, obstacles, effects, boss bar)
+# and docs/contact-sheet-pieces.png. Deterministic: same tools, same bytes.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../../.." && pwd)"
+exec /usr/bin/python3 "$here/generate.py" "$root"
