@@ -1,0 +1,24 @@
+// Desktop host: analytics lines and the exit question.
+#include "app/desktop_host.hpp"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+DesktopHost::DesktopHost(std::string analyticsFile) : m_analyticsFile(std::move(analyticsFile)) {}
+
+void DesktopHost::sendLevelLog(int level, int kind) {
+  if (m_analyticsFile.empty()) return;
+  static const char* kinds[] = {"start", "win", "fail"};
+  std::ofstream out(m_analyticsFile, std::ios::app);
+  if (!out) {
+    std::cerr << "glacey: cannot append to analytics file " << m_analyticsFile << "\n";
+    return;
+  }
+  out << "level " << level << " " << (kind >= 0 && kind <= 2 ? kinds[kind] : "event") << " " << kind << " "
+      << static_cast<long>(std::time(nullptr)) << "\n";
+}
+
+void DesktopHost::exitAlert() {
+  if (m_exitQuestion) m_exitQuestion();
+}

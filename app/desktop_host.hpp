@@ -1,0 +1,34 @@
+#pragma once
+// The host services of the desktop game: toasts drawn on screen, analytics
+// appended to a file only when asked for, no adverts, and the game's own
+// exit question for the exit window. Rating and promotion windows do nothing.
+#include <functional>
+#include <string>
+
+#include "app/host_services.hpp"
+
+class DesktopHost : public HostServices {
+ public:
+  // analyticsFile "" sends events nowhere.
+  explicit DesktopHost(std::string analyticsFile = {});
+
+  // Opens the game's exit question; set by the screen that owns it.
+  void setExitQuestion(std::function<void()> open) { m_exitQuestion = std::move(open); }
+
+  void showToast(const std::string& text) override;
+  void sendLevelLog(int level, int kind) override;
+  bool hasInterstitial() override { return false; }
+  bool hasRewardVideoAds() override { return false; }
+  void showRewardVideoAds() override {}
+  void delayShowInterstitial(float, int) override {}
+  void rateApp() override {}
+  void exitAlert() override;
+  void showPopWindow() override {}
+
+  // Seconds a toast stays on screen before it fades.
+  static constexpr float TOAST_SECONDS = 2.0f;
+
+ private:
+  std::string m_analyticsFile;
+  std::function<void()> m_exitQuestion;
+};
