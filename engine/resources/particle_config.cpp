@@ -91,7 +91,7 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistValue& p, const
         // at a shared picture by its full resource path.
         const std::string beside = detail::folderOf(plistPath) + texture;
         std::error_code ec;
-        c.texturePath = std::filesystem::exists(beside, ec) ? beside : texture;
+        c.texturePath = std::filesystem::exists(detail::resolveResourcePath(beside), ec) ? beside : texture;
     }
     return c;
 }

@@ -1,13 +1,33 @@
 #include "resource_file.hpp"
 
+#include "engine/backend.hpp"
+#include "engine/director.hpp"
+#include "engine/texture_cache.hpp"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace eng::detail {
 
+Backend* currentBackend() {
+    Director* d = Director::current();
+    return d ? &d->getBackend() : nullptr;
+}
+
+std::string resolveResourcePath(const std::string& path) {
+    Backend* b = currentBackend();
+    return b ? b->fullPath(path) : path;
+}
+
+Ref<Texture> loadTexture(const std::string& path) {
+    Director* d = Director::current();
+    if (!d || path.empty()) return nullptr;
+    return d->getTextureCache().getOrLoad(path);
+}
+
 bool readResourceText(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(resolveResourcePath(path), std::ios::binary);
     if (!in) {
         error = path + ": cannot open file";
         return false;
