@@ -75,10 +75,20 @@ def _digit_pips(ctx, cx, cy, n):
 
 # ----------------------------------------------------------------- candle
 
-CANDLE_WICK = (64, 48)  # top of the wick, cell units from the top-left
+# top of the wick in the picture (x right, y down); the lit flame stands here
+CANDLE_WICK = (64, 118 - 70 * 1.12)
 
 
 def candle(ctx):
+    ctx.save()
+    ctx.translate(64, 118)
+    ctx.scale(1.25, 1.12)
+    ctx.translate(-64, -118)
+    _candle(ctx)
+    ctx.restore()
+
+
+def _candle(ctx):
     def plate(c):
         ellipse(c, 64, 104, 46, 14)
     gfx.glossy(ctx, plate, (0.96, 0.78, 0.3), (64, 104, 40), outline_w=3.5,
@@ -120,7 +130,7 @@ def candle(ctx):
     fill(ctx, (1, 0.97, 0.92))
     # wick
     ctx.move_to(64, 57)
-    ctx.curve_to(63, 53, 66, 51, 64, CANDLE_WICK[1])
+    ctx.curve_to(63, 53, 66, 51, 64, 48)
     stroke(ctx, (0.15, 0.1, 0.08), 3)
     # holly sprig on the plate
     for sgn in (-1, 1):
@@ -172,9 +182,9 @@ def _wall_bar(ctx, rect, kind, vertical):
     if kind == 'permanent':
         col, oc = (0.46, 0.52, 0.62), (0.1, 0.12, 0.2)
     elif kind == 2:
-        col, oc = (0.55, 0.84, 1.0), (0.05, 0.32, 0.6)
+        col, oc = (0.2, 0.52, 0.96), (0.02, 0.12, 0.4)
     else:
-        col, oc = (0.8, 0.95, 1.0), (0.18, 0.5, 0.75)
+        col, oc = (0.55, 0.86, 1.0), (0.04, 0.3, 0.62)
     gfx.glossy(ctx, bar, col, (x + w / 2, y + h / 2, max(w, h) / 2), outline_w=3.0,
                outline=oc, gloss=0.7, rim=False,
                highlight=(lambda c: gfx.round_rect(c, x + 3, y + 3,
@@ -226,7 +236,7 @@ def _wall_bar(ctx, rect, kind, vertical):
 def wall(ctx, side, kind):
     """side 'right' or 'top'; kind 1, 2 or 'permanent'. The bar sits on the
     cell edge, which lies at 120.3 (right) / 7.7 (top) in the picture."""
-    t = {1: 13.0, 2: 17.0, 'permanent': 17.0}[kind]
+    t = {1: 16.0, 2: 22.0, 'permanent': 20.0}[kind]
     e = 128 - WALL_INSET
     if side == 'right':
         _wall_bar(ctx, (e - t / 2, WALL_INSET - 2, t, 128 - WALL_INSET + 1), kind, True)
@@ -291,8 +301,8 @@ def mask(ctx, level, bold=False):
     ctx.clip()
     if level >= 2:
         gfx.round_rect(ctx, 6, 6, 116, 116, 18)
-        ctx.set_source(radial(64, 50, 10, 90, [(0, rgba(AMBER, 0.25 if level == 2 else 0.45)),
-                                               (1, rgba(shade(AMBER, 0.3), 0.5 if level == 2 else 0.7))]))
+        ctx.set_source(radial(64, 50, 10, 90, [(0, rgba(AMBER, 0.38 if level == 2 else 0.5)),
+                                               (1, rgba(shade(AMBER, 0.3), 0.62 if level == 2 else 0.75))]))
         ctx.fill()
     step = 32 if level < 3 else 22
     for k in range(-6, 8):

@@ -146,13 +146,12 @@ def sheet(jewels, effect):
                  [piece('lock_%d.png' % i) for i in range(6)] +
                  [wall_pair('wall_right_%s.png' % k, True) for k in ('2', '1', 'permanent')] +
                  [wall_pair('wall_top_%s.png' % k, False) for k in ('2', '1', 'permanent')]))
-    rows.append(('baubles (pinatas): colour x stage 1/2/3',
+    rows.append(('baubles (pinatas): colour x stage 1/2/3, rocket pad empty / charged / launcher, belt portal, chain, booster mark',
                  [piece('pinata_%d_%d.png' % (c, s)) for c in range(6) for s in (1, 2, 3)] +
                  [pad(99, 0), pad(100, 4.0), pad(101, 0),
                   piece('12_conveyor_portal_right.png'), piece('chain_0.png'),
                   piece('blocks_rect_light_2.png')]))
-    rows.append(('crystal blocks: colour x layers 3/2/1, rocket pad empty / charged / launcher, '
-                 'belt portal, chain, booster mark',
+    rows.append(('crystal blocks: colour x layers 3/2/1',
                  [piece('jewel_block_%d_%d.png' % (c, n)) for c in range(6) for n in (3, 2, 1)]))
 
     n_rows = len(rows)

@@ -255,7 +255,7 @@ def glossy(ctx, path_fn, col, box, outline_w=5.0, outline=None, shadow=True,
     ctx.set_source_rgb(*outline)
     ctx.stroke_preserve()
     ctx.set_source(radial(cx, cy, r * 0.05, r * 1.25,
-                          [(0, tint(col, 0.55)), (0.45, col), (1, shade(col, 0.42))],
+                          [(0, tint(col, 0.55)), (0.45, col), (1, mix(col, outline, 0.5))],
                           fx=cx - r * 0.35, fy=cy - r * 0.45))
     ctx.fill()
     ctx.restore()
