@@ -29,7 +29,7 @@ def install_font(res):
 
 
 def render(res, only=None):
-    from . import dialog, game, level, level_select, widgets, backgrounds, atlases  # noqa: F401 (registers)
+    from . import dialog, game, level, level_select, widgets, backgrounds, mapart, atlases  # noqa: F401 (registers)
     for path, (w, h, fn, _sheet) in sorted(PICTURES.items()):
         if only and only not in path:
             continue
@@ -42,12 +42,23 @@ def render(res, only=None):
             D.save(s, out)
 
 
+def write_sizes(path):
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('# picture\twidth\theight (pixels; written by tools/assets/ui/generate.sh)\n')
+        for p, (w, h, _fn, _s) in sorted(PICTURES.items()):
+            f.write('%s\t%d\t%d\n' % (p, w, h))
+
+
 def main(argv):
     root = argv[1]
     only = argv[2] if len(argv) > 2 else None
     res = os.path.join(root, 'res')
     T.load(install_font(res))
     render(res, only)
+    from . import mapart
+    mapart.write_nodes(os.path.join(root, 'assets-src/ui/map_nodes.json'))
+    if not only:
+        write_sizes(os.path.join(root, 'assets-src/ui/sizes.tsv'))
     if not only:
         from . import contact
         contact.sheet(res, os.path.join(root, 'docs/contact-sheet-ui.png'))
