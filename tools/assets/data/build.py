@@ -4,6 +4,8 @@ Usage: build.py RES_DIR [PART...]   (parts: effects particles mascot layouts)"""
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folders free of caches
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, '..', '..', '..'))
 sys.path.insert(0, HERE)
