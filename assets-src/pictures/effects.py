@@ -462,27 +462,31 @@ def shovel_frame(f):
     s, c = gfx.surface(143, 135)
     ang = math.sin(f / 10.0 * 2 * math.pi) * 0.16
     rnd = random.Random(1000 + f)
-    # snow thrown up behind the blade
-    for i in range(9):
-        t = ((i / 9.0) + f / 10.0) % 1.0
-        x = 40 + 80 * t + rnd.uniform(-6, 6)
-        y = 96 - 70 * t + 60 * t * t + rnd.uniform(-6, 6)
-        _soft_dot(c, x, y, 9 * (1 - t * 0.6), (1, 1, 1), 0.95)
+    # snow thrown up behind the blade, travelling along an arc over the loop
+    for i in range(10):
+        t = ((i / 10.0) + f / 10.0) % 1.0
+        x = 30 + 100 * t + rnd.uniform(-4, 4)
+        y = 104 - 90 * t + 70 * t * t + rnd.uniform(-4, 4)
+        r = 11 * (1 - t * 0.55)
+        _soft_dot(c, x, y, r * 1.5, (0.85, 0.93, 1.0), 0.6)
+        circle(c, x, y, r * 0.75)
+        c.set_source(radial(x - r * 0.3, y - r * 0.3, 0, r, [(0, (1, 1, 1)), (1, (0.82, 0.9, 1.0))]))
+        c.fill()
     c.save()
-    c.translate(70, 80)
+    c.translate(72, 78)
     c.rotate(ang)
     # handle
     c.move_to(-10, 0)
-    c.line_to(52, -58)
+    c.line_to(44, -50)
     stroke(c, (0.25, 0.12, 0.05), 11)
     c.move_to(-10, 0)
-    c.line_to(52, -58)
+    c.line_to(44, -50)
     stroke(c, (0.75, 0.45, 0.2), 7)
-    c.move_to(44, -70)
-    c.line_to(62, -50)
+    c.move_to(36, -60)
+    c.line_to(54, -42)
     stroke(c, (0.1, 0.15, 0.3), 13)
-    c.move_to(44, -70)
-    c.line_to(62, -50)
+    c.move_to(36, -60)
+    c.line_to(54, -42)
     stroke(c, (0.9, 0.15, 0.2), 9)
 
     def blade(k):
