@@ -1,0 +1,4 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<tileset version="1.8" tiledversion="1.8.2" name="belts" tilewidth="128" tileheight="128" tilecount="16" columns="4">
+ <image source="belts.png" width="512" height="512"/>
+</tileset>
