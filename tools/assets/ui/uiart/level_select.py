@@ -257,3 +257,17 @@ def permanently_life(c, w, h):
     inf(c)
     c.set_source_rgba(1, 1, 1, 1)
     c.stroke()
+
+
+MAIN = 'Glacey_res/pic/ui/mainmenu/'
+
+
+@picture(MAIN + 'bt_play.png', 300, 124)
+def bt_play(c, w, h):
+    # the caption is a separate picture (text_play.png) laid on top
+    C.pill_button(c, w, h, P.GREEN, margin=8)
+
+
+@picture(MAIN + 'bt_play_down.png', 300, 124)
+def bt_play_down(c, w, h):
+    C.pill_button(c, w, h, P.GREEN, pressed=True, margin=8)
