@@ -239,9 +239,11 @@ def wall(ctx, side, kind):
     t = {1: 16.0, 2: 22.0, 'permanent': 20.0}[kind]
     e = 128 - WALL_INSET
     if side == 'right':
-        _wall_bar(ctx, (e - t / 2, WALL_INSET - 2, t, 128 - WALL_INSET + 1), kind, True)
+        # keep the whole bar inside the picture: it leans into its own cell
+        _wall_bar(ctx, (min(e - t / 2, 128 - t - 0.5), WALL_INSET - 2, t, 128 - WALL_INSET + 1),
+                  kind, True)
     else:
-        _wall_bar(ctx, (0, WALL_INSET - t / 2, 128 - WALL_INSET + 2, t), kind, False)
+        _wall_bar(ctx, (0, max(WALL_INSET - t / 2, 0.5), 128 - WALL_INSET + 2, t), kind, False)
 
 
 # ----------------------------------------------------------------- covers
@@ -424,37 +426,42 @@ def chain(ctx, side):
 
 
 def lock(ctx, colour):
-    """Padlock of a colour with its shape on the shackle; the count is a
-    label the game draws at (64, 68) from the top."""
+    """Padlock of a colour with its shape inside the shackle; the count is a
+    label the game centres at (64, 68) from the top, on the dark plate."""
     col, oc = CANDY[colour], OUTLINE[colour]
-    # shackle
-    ctx.new_path()
-    ctx.arc(64, 44, 24, math.pi, 0)
-    ctx.line_to(88, 54)
-    ctx.move_to(40, 54)
-    ctx.line_to(40, 44)
-    stroke(ctx, (0.12, 0.14, 0.22), 13, cap=cairo.LINE_CAP_BUTT)
-    ctx.new_path()
-    ctx.arc(64, 44, 24, math.pi, 0)
-    ctx.line_to(88, 54)
-    ctx.move_to(40, 54)
-    ctx.line_to(40, 44)
-    ctx.set_source(linear(40, 0, 88, 0, [(0, (0.95, 0.97, 1)), (0.5, (0.62, 0.68, 0.8)),
-                                         (1, (0.85, 0.9, 0.98))]))
-    ctx.set_line_width(8)
-    ctx.stroke()
+    for w, src in ((13, None), (8, 'steel')):
+        ctx.new_path()
+        ctx.arc(64, 36, 24, math.pi, 0)
+        ctx.line_to(88, 46)
+        ctx.move_to(40, 46)
+        ctx.line_to(40, 36)
+        if src:
+            ctx.set_source(linear(40, 0, 88, 0, [(0, (0.95, 0.97, 1)), (0.5, (0.62, 0.68, 0.8)),
+                                                 (1, (0.85, 0.9, 0.98))]))
+            ctx.set_line_width(w)
+            ctx.stroke()
+        else:
+            stroke(ctx, (0.12, 0.14, 0.22), w, cap=cairo.LINE_CAP_BUTT)
 
     def body(c):
-        gfx.round_rect(c, 18, 46, 92, 72, 18)
-    gfx.glossy(ctx, body, col, (64, 82, 46), outline_w=4.5, outline=oc, gloss=0.6)
+        gfx.round_rect(c, 14, 38, 100, 82, 20)
+    gfx.glossy(ctx, body, col, (64, 79, 50), outline_w=4.5, outline=oc, gloss=0.6)
     # dark plate so the white count reads on every colour
-    gfx.round_rect(ctx, 30, 54, 68, 52, 14)
-    ctx.set_source(linear(0, 54, 0, 106, [(0, rgba(shade(col, 0.72), 0.9)),
-                                          (1, rgba(shade(col, 0.5), 0.9))]))
+    gfx.round_rect(ctx, 28, 44, 72, 50, 14)
+    ctx.set_source(linear(0, 44, 0, 94, [(0, rgba(shade(col, 0.75), 0.92)),
+                                         (1, rgba(shade(col, 0.5), 0.92))]))
     ctx.fill()
-    gfx.round_rect(ctx, 30, 54, 68, 52, 14)
+    gfx.round_rect(ctx, 28, 44, 72, 50, 14)
     stroke(ctx, tint(col, 0.5), 2, 0.6)
-    emblem(ctx, colour, 64, 28, 0.22, outline_w=2.5)
+    # keyhole under the plate
+    circle(ctx, 64, 103, 4.5)
+    ctx.move_to(61, 104)
+    ctx.line_to(67, 104)
+    ctx.line_to(68.5, 113)
+    ctx.line_to(59.5, 113)
+    ctx.close_path()
+    fill(ctx, shade(col, 0.7))
+    emblem(ctx, colour, 64, 24, 0.2, outline_w=2.5)
 
 
 # ----------------------------------------------------------------- pinata

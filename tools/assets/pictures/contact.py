@@ -206,8 +206,9 @@ def sheet(jewels, effect):
             S.put(c, jx('chain_%d.png' % sd), x0, y0)
     S.put(c, jx('lock_2.png'), gx + 2 * CELL + 8, gy + CELL / 2)
     c.set_source_rgb(1, 1, 1)
-    c.set_font_size(26)
-    c.move_to(gx + 2 * CELL + 8 + 24, gy + CELL / 2 + 43)
+    c.set_font_size(30)
+    ext = c.text_extents('3')
+    c.move_to(gx + 2 * CELL + 8 + 32 - ext.x_advance / 2, gy + CELL / 2 + 34 + ext.height / 2)
     c.show_text('3')
     # a few effect sheets for reference
     ex = 8 + 13 * CELL
