@@ -1,0 +1,179 @@
+// ActionManager: each node's actions, stepped in a fixed order. Removal only
+// clears slots and marks entries; the sweep after the pass compacts them, so
+// callbacks may stop or start any action, including the one running.
+#include <algorithm>
+
+#include "engine/action.hpp"
+#include "engine/action_manager.hpp"
+#include "engine/node.hpp"
+
+namespace eng {
+
+struct ActionManager::Entry {
+    Node* target = nullptr;
+    std::vector<Ref<Action>> actions;  // null slots are removed ones
+    bool paused = false;
+    bool dead = false;
+    std::size_t live = 0;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    for (auto& e : m_entries)
+        for (auto& a : e->actions)
+            if (a) a->stop();
+}
+
+ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
+    if (!action || !target || action->isRunning()) return;
+    Entry* e = findEntry(target);
+    if (!e) {
+        auto fresh = std::make_unique<Entry>();
+        fresh->target = target;
+        e = fresh.get();
+        m_entries.push_back(std::move(fresh));
+        m_byTarget[target] = e;
+    }
+    e->paused = paused;
+    Action* raw = action.get();
+    e->actions.push_back(std::move(action));
+    ++e->live;
+    raw->startWithTarget(target);
+}
+
+void ActionManager::dropEntry(Entry* e) {
+    m_byTarget.erase(e->target);
+    e->dead = true;
+    m_needsSweep = true;
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    Entry* e = findEntry(action->getTarget());
+    if (!e) return;
+    for (auto& slot : e->actions) {
+        if (slot.get() != action) continue;
+        // The slot empties before stop() so a re-entrant call cannot find it
+        // again. If it is the action stepping now, update() still holds it.
+        Ref<Action> keep = std::move(slot);
+        --e->live;
+        m_needsSweep = true;
+        keep->stop();
+        break;
+    }
+    if (e->live == 0) dropEntry(e);
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Entry* e = findEntry(target);
+    if (!e) return;
+    for (auto& slot : e->actions)
+        if (slot && slot->getTag() == tag) {
+            removeAction(slot.get());
+            return;
+        }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Entry* e = findEntry(target);
+    if (!e) return;
+    dropEntry(e);
+    e->live = 0;
+    for (auto& slot : e->actions) {
+        if (!slot) continue;
+        Ref<Action> keep = std::move(slot);
+        keep->stop();
+    }
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    Entry* e = findEntry(target);
+    if (!e) return;
+    dropEntry(e);
+    e->live = 0;
+    for (auto& slot : e->actions) {
+        if (!slot) continue;
+        Ref<Action> keep = std::move(slot);
+        keep->forgetTarget();
+    }
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<Node*> targets;
+    for (auto& e : m_entries)
+        if (!e->dead) targets.push_back(e->target);
+    for (Node* t : targets) removeAllActionsFromTarget(t);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Entry* e = findEntry(target);
+    if (!e) return nullptr;
+    for (auto& slot : e->actions)
+        if (slot && slot->getTag() == tag) return slot.get();
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Entry* e = findEntry(target);
+    return e ? e->live : 0;
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    std::size_t n = 0;
+    for (auto& e : m_entries)
+        if (!e->dead) n += e->live;
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Entry* e = findEntry(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Entry* e = findEntry(target)) e->paused = false;
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    Entry* e = findEntry(target);
+    return e && e->paused;
+}
+
+void ActionManager::update(float dt) {
+    if (m_updating) return;
+    if (!(dt >= 0.0f)) dt = 0.0f;
+    if (m_needsSweep) sweep();
+    m_updating = true;
+    const std::size_t entryCount = m_entries.size();
+    for (std::size_t i = 0; i < entryCount; ++i) {
+        Entry* e = m_entries[i].get();
+        if (e->dead || e->paused) continue;
+        // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
+        Ref<Node> guard(e->target);
+        const std::size_t actionCount = e->actions.size();
+        for (std::size_t k = 0; k < actionCount && !e->dead; ++k) {
+            Action* a = e->actions[k].get();
+            if (!a) continue;
+            Ref<Action> keep(a);
+            a->step(dt);
+            if (e->dead || e->actions[k].get() != a) continue;  // stopped by a callback
+            if (a->isDone()) removeAction(a);
+        }
+    }
+    m_updating = false;
+    if (m_needsSweep) sweep();
+}
+
+void ActionManager::sweep() {
+    m_needsSweep = false;
+    for (auto& e : m_entries)
+        if (!e->dead) std::erase_if(e->actions, [](const Ref<Action>& a) { return !a; });
+    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->dead; });
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Easing wrappers: run an action with its progress passed through an easing
+// curve (see easing.hpp). Null for a null action.
+
+#include "engine/action.hpp"
+#include "engine/easing.hpp"
+
+namespace eng {
+
+/// Base of the wrappers: lasts as long as the wrapped action.
+class ActionEase : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
+
+protected:
+    bool initWithAction(Ref<FiniteTimeAction> action);
+    virtual float ease(float t) const = 0;
+
+    Ref<FiniteTimeAction> m_inner;
+};
+
+/// A wrapper for a curve without parameters.
+template <float (*Curve)(float)>
+class EaseCurve : public ActionEase {
+public:
+    static Ref<EaseCurve> create(Ref<FiniteTimeAction> action) {
+        Ref<EaseCurve> e(new EaseCurve());
+        return e->initWithAction(std::move(action)) ? e : nullptr;
+    }
+
+protected:
+    float ease(float t) const override { return Curve(t); }
+};
+
+/// A wrapper for a curve with a rate or a period.
+template <float (*Curve)(float, float), float DefaultParam>
+class EaseCurveWithParam : public ActionEase {
+public:
+    static Ref<EaseCurveWithParam> create(Ref<FiniteTimeAction> action, float param = DefaultParam) {
+        Ref<EaseCurveWithParam> e(new EaseCurveWithParam());
+        if (!e->initWithAction(std::move(action))) return nullptr;
+        e->m_param = param;
+        return e;
+    }
+    float getParam() const { return m_param; }
+
+protected:
+    float ease(float t) const override { return Curve(t, m_param); }
+    float m_param = DefaultParam;
+};
+
+using EaseIn = EaseCurveWithParam<easing::easeIn, 2.0f>;
+using EaseOut = EaseCurveWithParam<easing::easeOut, 2.0f>;
+using EaseInOut = EaseCurveWithParam<easing::easeInOut, 2.0f>;
+using EaseElasticIn = EaseCurveWithParam<easing::elasticIn, 0.3f>;
+using EaseElasticOut = EaseCurveWithParam<easing::elasticOut, 0.3f>;
+using EaseElasticInOut = EaseCurveWithParam<easing::elasticInOut, 0.3f>;
+using EaseBackIn = EaseCurve<easing::backIn>;
+using EaseBackOut = EaseCurve<easing::backOut>;
+using EaseBackInOut = EaseCurve<easing::backInOut>;
+using EaseSineIn = EaseCurve<easing::sineIn>;
+using EaseSineOut = EaseCurve<easing::sineOut>;
+using EaseSineInOut = EaseCurve<easing::sineInOut>;
+using EaseExponentialIn = EaseCurve<easing::exponentialIn>;
+using EaseExponentialOut = EaseCurve<easing::exponentialOut>;
+using EaseExponentialInOut = EaseCurve<easing::exponentialInOut>;
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Runs the actions of every node. Each node's actions are owned by its entry
+// here; removing a node with clean-up drops them.
+//
+// Order within one update(dt): nodes in the order they got their first
+// action, each node's actions in the order they were run. An action added
+// during update(dt) first steps in the next frame; one stopped during
+// update(dt) never steps again. A finished action is stopped and dropped in
+// the step that finishes it.
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ref.hpp"
+
+namespace eng {
+
+class Action;
+class Node;
+
+class ActionManager : public RefCounted {
+public:
+    ActionManager();
+
+    void update(float dt);
+
+    /// Starts `action` on `target` (reading its "from" values now). Null
+    /// arguments and actions already running are ignored.
+    void addAction(Ref<Action> action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    /// For a node being destroyed: drops its actions without stopping them
+    /// (stop() may touch the target).
+    void forgetTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+protected:
+    ~ActionManager() override;
+
+private:
+    struct Entry;
+    Entry* findEntry(const Node* target) const;
+    void dropEntry(Entry* entry);
+    void sweep();
+
+    std::unordered_map<const Node*, Entry*> m_byTarget;
+    std::vector<std::unique_ptr<Entry>> m_entries;  // in order of first action
+    bool m_updating = false;
+    bool m_needsSweep = false;
+};
+
+}  // namespace eng

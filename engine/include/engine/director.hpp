@@ -1,0 +1,124 @@
+#pragma once
+// Runs one scene at a time and drives frames:
+//   mainLoopStep(dt): input events -> finished texture loads -> scheduler
+//   (updates, timers) -> actions -> scene changes -> drawing.
+// One director per program, reachable as Director::current() while it lives.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/key_code.hpp"
+#include "engine/ref.hpp"
+#include "engine/touch.hpp"
+#include "engine/types.hpp"
+
+namespace eng {
+
+class ActionManager;
+class Backend;
+class Node;
+class Scene;
+class Scheduler;
+class TextureCache;
+
+enum class ResolutionPolicy { StretchToFill };
+
+class Director {
+public:
+    /// Null when a director already exists.
+    [[nodiscard]] static std::unique_ptr<Director> create(Backend& backend);
+    static Director* current();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    /// Starts `scene` at once (entering it) when none runs; otherwise replaceScene(scene).
+    void runWithScene(Ref<Scene> scene);
+    /// The new scene enters at the end of the current frame's updates (or the
+    /// next frame's when called outside one). With a fade, the screen fades
+    /// to black over the first half while the old scene still shows, then from
+    /// black to the new one; the old scene leaves (and is cleaned up) when the
+    /// new one is fully shown. Touches are ignored during a fade.
+    void replaceScene(Ref<Scene> scene, float fadeSeconds = 0.0f);
+    /// The scene being shown or fading in (the newest one asked for once it entered).
+    Scene* getRunningScene() const;
+    bool isInTransition() const;
+
+    void setDesignResolution(const Size& size, ResolutionPolicy policy = ResolutionPolicy::StretchToFill);
+    Size getWinSize() const { return m_designSize; }
+    /// Stretch-to-fill shows the whole design area.
+    Size getVisibleSize() const { return m_designSize; }
+    Vec2 getVisibleOrigin() const { return Vec2(); }
+    /// Window pixels (y down) to design units (y up), and back.
+    Vec2 convertToDesign(const Vec2& viewPixels) const;
+    Vec2 convertToView(const Vec2& designPoint) const;
+
+    /// Seconds per frame the main loop aims for (default 1/60).
+    void setAnimationInterval(float seconds);
+    float getAnimationInterval() const { return m_animationInterval; }
+    /// Stops frame updates and drawing (input is still polled), e.g. while in the background.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    /// Asks the program to end: the backend is told and later frames do nothing.
+    void end();
+    bool isEnded() const { return m_ended; }
+
+    /// One frame of `dt` seconds.
+    void mainLoopStep(float dt);
+    /// Frames run so far and their summed time.
+    unsigned long long getTotalFrames() const { return m_frames; }
+    double getTotalTime() const { return m_totalTime; }
+
+    /// Touch input in design units, dispatched at once (the backend calls these from pollEvents).
+    void handleTouches(TouchPhase phase, const std::vector<int>& ids, const std::vector<Vec2>& points);
+    void handleKeyReleased(KeyCode key);
+
+    Scheduler& getScheduler() const { return *m_scheduler; }
+    ActionManager& getActionManager() const { return *m_actionManager; }
+    /// Shared handles for nodes (they keep these alive past the director).
+    Ref<Scheduler> getSchedulerRef() const;
+    Ref<ActionManager> getActionManagerRef() const;
+    TextureCache& getTextureCache() const { return *m_textureCache; }
+    Backend& getBackend() const { return m_backend; }
+
+    void setClearColor(const Color4B& c) { m_clearColor = c; }
+
+private:
+    explicit Director(Backend& backend);
+    void applyPendingScene();
+    void advanceTransition(float dt);
+    void drawFrame();
+    void cancelAllTouches();
+
+    /// Touch or key receivers of the running scene, topmost first.
+    std::vector<Ref<Node>> collectReceivers(bool keys) const;
+
+    Backend& m_backend;
+    Ref<Scheduler> m_scheduler;
+    Ref<ActionManager> m_actionManager;
+    std::unique_ptr<TextureCache> m_textureCache;
+
+    Ref<Scene> m_running;
+    Ref<Scene> m_outgoing;   // shown during the first half of a fade, leaves at its end
+    Ref<Scene> m_pending;    // asked for, enters at the end of the frame's updates
+    float m_pendingFade = 0.0f;
+    float m_fadeDuration = 0.0f;
+    float m_fadeElapsed = 0.0f;
+    bool m_inFrame = false;
+
+    Size m_designSize{648.0f, 1151.0f};
+    float m_animationInterval = 1.0f / 60.0f;
+    bool m_animating = true;
+    bool m_ended = false;
+    unsigned long long m_frames = 0;
+    double m_totalTime = 0.0;
+    Color4B m_clearColor{0, 0, 0, 255};
+
+    // Touches down, by id; each remembers which node claimed it (if any).
+    struct ActiveTouch;
+    std::unordered_map<int, std::unique_ptr<ActiveTouch>> m_touches;
+};
+
+}  // namespace eng

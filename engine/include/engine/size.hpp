@@ -1,0 +1,17 @@
+#pragma once
+// A width and a height, in design units (or pixels, where a name says so).
+
+namespace eng {
+
+struct Size {
+    float width = 0.0f;
+    float height = 0.0f;
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+
+    constexpr Size operator*(float s) const { return {width * s, height * s}; }
+    constexpr bool operator==(const Size& o) const = default;
+};
+
+}  // namespace eng
