@@ -204,10 +204,10 @@ def stripe_frame(ctx, frame, cross):
         circle(ctx, 32, 32, 21.5)
         ctx.clip()
         for k, yy in enumerate((22.5, 32, 41.5)):
-            a = 0.55 + 0.35 * math.sin(2 * math.pi * (phase + k / 3.0))
+            a = 0.78 + 0.22 * math.sin(2 * math.pi * (phase + k / 3.0))
             gfx.round_rect(ctx, 4, yy - 2.6, 56, 5.2, 2.6)
-            ctx.set_source_rgba(0.1, 0.15, 0.3, 0.35)
-            ctx.set_line_width(1.6)
+            ctx.set_source_rgba(0.05, 0.1, 0.25, 0.5)
+            ctx.set_line_width(1.4)
             ctx.stroke_preserve()
             ctx.set_source_rgba(1, 1, 1, a)
             ctx.fill()
@@ -215,8 +215,8 @@ def stripe_frame(ctx, frame, cross):
         # arrows at both ends, moving outwards over the loop
         off = 1.2 * frame
         for side in (-1, 1):
-            x = 32 + side * (25.5 + off)
-            _arrow(ctx, x, 32, side, 4.6)
+            x = 32 + side * (24.5 + off)
+            _arrow(ctx, x, 32, side, 5.4)
             ctx.set_source_rgba(0.05, 0.12, 0.3, 0.9)
             ctx.set_line_width(2.2)
             ctx.set_line_join(cairo.LINE_JOIN_ROUND)

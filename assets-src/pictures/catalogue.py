@@ -57,7 +57,15 @@ def pictures():
     for name, draw, small in _cell_pictures():
         yield name + '.png', gfx.render(CELL, CELL, draw)
         if small:
-            if name in FULL_SIZE_SMALL:
+            if name.startswith('wall_'):
+                # as an icon the bar stands in the middle, not on a cell edge
+                dx, dy = (-52, 0) if '_right_' in name else (4, 54)
+
+                def centred(x, d=draw, dx=dx, dy=dy):
+                    x.translate(dx, dy)
+                    d(x)
+                yield name + '_s.png', gfx.render(SMALL, SMALL, centred, SMALL / CELL)
+            elif name in FULL_SIZE_SMALL:
                 yield name + '_s.png', gfx.render(CELL, CELL, lambda x, n=name: ob.mask(
                     x, int(n[-1]), bold=True))
             else:
