@@ -19,6 +19,11 @@ void DesktopHost::sendLevelLog(int level, int kind) {
       << static_cast<long>(std::time(nullptr)) << "\n";
 }
 
+void DesktopHost::showToast(const std::string& text) {
+  if (m_toastPresenter) m_toastPresenter(text);
+  else std::cerr << "glacey: " << text << "\n";
+}
+
 void DesktopHost::exitAlert() {
   if (m_exitQuestion) m_exitQuestion();
 }

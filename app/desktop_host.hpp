@@ -14,6 +14,9 @@ class DesktopHost : public HostServices {
 
   // Opens the game's exit question; set by the screen that owns it.
   void setExitQuestion(std::function<void()> open) { m_exitQuestion = std::move(open); }
+  // Shows toasts; the desktop game passes showToastOnScreen. Without one a
+  // toast goes to stderr.
+  void setToastPresenter(std::function<void(const std::string&)> show) { m_toastPresenter = std::move(show); }
 
   void showToast(const std::string& text) override;
   void sendLevelLog(int level, int kind) override;
@@ -31,4 +34,9 @@ class DesktopHost : public HostServices {
  private:
   std::string m_analyticsFile;
   std::function<void()> m_exitQuestion;
+  std::function<void(const std::string&)> m_toastPresenter;
 };
+
+// A dark strip with the text near the bottom of the running scene for
+// DesktopHost::TOAST_SECONDS, then a fade. Needs a running director.
+void showToastOnScreen(const std::string& text);

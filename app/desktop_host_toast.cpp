@@ -8,7 +8,7 @@
 #include "engine/layer.hpp"
 #include "engine/scene.hpp"
 
-void DesktopHost::showToast(const std::string& text) {
+void showToastOnScreen(const std::string& text) {
   eng::Director* director = eng::Director::current();
   eng::Scene* scene = director ? director->getRunningScene() : nullptr;
   if (!scene) return;
@@ -20,7 +20,7 @@ void DesktopHost::showToast(const std::string& text) {
     label->setPosition(VIRT_WIDTH / 2.0f, 35);
     strip->addChild(label);
   }
-  strip->runAction(eng::sequence(eng::DelayTime::create(TOAST_SECONDS), eng::FadeOut::create(0.3f),
+  strip->runAction(eng::sequence(eng::DelayTime::create(DesktopHost::TOAST_SECONDS), eng::FadeOut::create(0.3f),
                                  eng::RemoveSelf::create()));
   scene->addChild(strip, 100000);
 }
