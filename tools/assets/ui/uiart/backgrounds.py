@@ -17,6 +17,8 @@ import json
 import math
 import os
 
+import cairo
+
 from . import common as C
 from . import draw as D
 from . import icons as I
@@ -219,13 +221,24 @@ def maintitle(c, w, h):
     c.set_source(D.lin(0, cy - ch * 0.7, 0, cy - ch * 0.05, [(0, (1, 1, 1, 0.9)), (1, (1, 1, 1, 0))]))
     c.fill()
     c.restore()
-    # snow lumps on the letters and icicles under them
+    # snow on the top edge of every letter: the glyphs minus themselves
+    # moved down leave a crescent along each top
+    c.push_group()
+    letters(c)
+    c.set_line_width(10)
+    c.set_source_rgba(1, 1, 1, 1)
+    c.stroke_preserve()
+    c.fill()
+    c.set_operator(cairo.OPERATOR_DEST_OUT)
+    c.translate(0, 11)
+    letters(c)
+    c.fill()
+    c.translate(0, -11)
+    c.set_operator(cairo.OPERATOR_OVER)
+    c.pop_group_to_source()
+    c.rectangle(0, 0, w, cy - ch * 0.15)
+    c.fill()
     rng = Rng(3)
-    for i in range(9):
-        x = cx - 230 + i * 57 + rng.uni(-6, 6)
-        D.ellipse(c, x, cy - ch * 0.55 + rng.uni(-6, 6), rng.uni(16, 24), rng.uni(8, 11))
-        c.set_source_rgba(1, 1, 1, 1)
-        c.fill()
     for i in range(7):
         x = cx - 200 + i * 66
         yb = cy + ch * 0.62

@@ -78,8 +78,8 @@ def _stage(c, w, h, k):
         D.snowflake(c, fx, fy, 5 + j % 3 * 2, 1.6, (1, 1, 1, 0.7))
     # faded mode symbols in the corners
     c.push_group()
-    mode_symbol(c, k, ix + 30, iy + 30, 46)
-    mode_symbol(c, k, ix + iw - 30, iy + 30, 46)
+    mode_symbol(c, k, ix + 26, iy + 24, 40)
+    mode_symbol(c, k, ix + iw - 26, iy + 24, 40)
     c.pop_group_to_source()
     c.paint_with_alpha(0.45)
     c.restore()
@@ -96,7 +96,7 @@ def _stage(c, w, h, k):
 
 
 for _k in range(4):
-    picture(GAME + 'board%d.png' % (_k + 1), 300, 220)(lambda c, w, h, k=_k: _stage(c, w, h, k))
+    picture(GAME + 'board%d.png' % (_k + 1), 280, 176)(lambda c, w, h, k=_k: _stage(c, w, h, k))
 
 
 def _pause(c, w, h, pressed):
