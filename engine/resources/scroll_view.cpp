@@ -53,7 +53,7 @@ void ScrollView::setContentSize(const Size& size) {
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
     m_inner->setContentSize(Size(std::max(size.width, view.width), std::max(size.height, view.height)));
-    if (!m_dragging && !isScrolling()) moveInner(clampOffset(getContentOffset()));
+    if (!m_dragging && !m_autoScrolling) moveInner(clampOffset(getContentOffset()));
 }
 
 Size ScrollView::getInnerContainerSize() const { return m_inner->getContentSize(); }
