@@ -1,0 +1,178 @@
+// Stored settings: exact round trip, corrupt stores set aside, and a writer
+// killed during flushes never leaving a torn store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/settings_store.hpp"
+
+namespace fs = std::filesystem;
+using eng::SettingsStore;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/glacey-settings-XXXXXX";
+    path = mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string file(const char* name = "settings.txt") const { return (path / name).string(); }
+};
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string payloadFor(int n) {
+  std::string s;
+  for (int i = 0; i < 151 + n % 50; ++i) s += std::to_string((i * 7919 + n) % 100000) + ",";
+  return s;
+}
+
+}  // namespace
+
+TEST(SettingsStore, ValuesRoundTripExactly) {
+  TempDir dir;
+  std::string longList;
+  for (int i = 0; i < 151; ++i) longList += std::to_string(i * 1000) + ",";
+  const std::string odd = "a\\b\nc\rd\te  f\\n";
+  {
+    auto store = SettingsStore::open(dir.file("sub/dir/settings.txt"));  // folders are created on flush
+    EXPECT_TRUE(store.loadWarning().empty());
+    store.setBool("BGM", false);
+    store.setBool("Effect", true);
+    store.setInt("Coins", -2147483647 - 1);
+    store.setInt("Max", 2147483647);
+    store.setInt("Zero", 0);
+    store.setString("Empty", "");
+    store.setString("HighScore", longList);
+    store.setString("Odd", odd);
+    store.setString("key with spaces\n", " lead and trail ");
+    ASSERT_TRUE(store.flush()) << store.lastError();
+  }
+  auto store = SettingsStore::open(dir.file("sub/dir/settings.txt"));
+  EXPECT_TRUE(store.loadWarning().empty()) << store.loadWarning();
+  EXPECT_FALSE(store.getBool("BGM", true));
+  EXPECT_TRUE(store.getBool("Effect", false));
+  EXPECT_EQ(store.getInt("Coins", 0), -2147483647 - 1);
+  EXPECT_EQ(store.getInt("Max", 0), 2147483647);
+  EXPECT_EQ(store.getInt("Zero", 5), 0);
+  EXPECT_TRUE(store.hasKey("Empty"));
+  EXPECT_EQ(store.getString("Empty", "default"), "");
+  EXPECT_EQ(store.getString("HighScore", ""), longList);
+  EXPECT_EQ(store.getString("Odd", ""), odd);
+  EXPECT_EQ(store.getString("key with spaces\n", ""), " lead and trail ");
+  // Absent keys and keys of another kind give the default.
+  EXPECT_EQ(store.getInt("Absent", 150), 150);
+  EXPECT_EQ(store.getInt("HighScore", 7), 7);
+  EXPECT_EQ(store.getString("Coins", "x"), "x");
+  EXPECT_TRUE(store.getBool("Coins", true));
+}
+
+TEST(SettingsStore, CorruptStoreIsSetAsideAndDefaultsUsed) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"garbage", "\x89PNG\r\n\x1a\n binary"},
+      {"empty", ""},
+      {"truncated", "glacey-settings 1\ni Coins 5\n"},
+      {"count", "glacey-settings 1\ni Coins 5\nend 2\n"},
+      {"bad int", "glacey-settings 1\ni Coins 5x\nend 1\n"},
+      {"bad bool", "glacey-settings 1\nb BGM yes\nend 1\n"},
+      {"bad type", "glacey-settings 1\nq BGM 1\nend 1\n"},
+      {"bad escape", "glacey-settings 1\ns K a\\qb\nend 1\n"},
+      {"after end", "glacey-settings 1\nend 0\ni Coins 1\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file();
+    writeText(path, c.text);
+    auto store = SettingsStore::open(path);
+    EXPECT_NE(store.loadWarning().find(path), std::string::npos) << c.name << ": " << store.loadWarning();
+    EXPECT_FALSE(store.hasKey("Coins")) << c.name;
+    EXPECT_EQ(store.getInt("Coins", 42), 42) << c.name;
+    std::ifstream kept(path + ".bad-1", std::ios::binary);
+    std::string keptText((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(keptText, c.text) << c.name << ": the damaged file must be kept as it was";
+    store.setInt("Coins", 3);
+    EXPECT_TRUE(store.flush()) << c.name;
+    EXPECT_TRUE(SettingsStore::open(path).loadWarning().empty()) << c.name;
+  }
+  // A second damaged store does not replace the first one set aside.
+  TempDir dir;
+  writeText(dir.file(), "one");
+  (void)SettingsStore::open(dir.file());
+  writeText(dir.file(), "two");
+  EXPECT_NE(SettingsStore::open(dir.file()).loadWarning().find(".bad-2"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir.file("settings.txt.bad-1")));
+}
+
+TEST(SettingsStore, UnreadableStoreIsNeverOverwritten) {
+  TempDir dir;
+  fs::create_directory(dir.file());  // a folder where the file should be
+  fs::create_directory(dir.file("settings.txt.bad-1"));
+  // Moved aside under the next free name.
+  auto store = SettingsStore::open(dir.file());
+  EXPECT_NE(store.loadWarning().find("cannot be read"), std::string::npos) << store.loadWarning();
+  EXPECT_TRUE(fs::is_directory(dir.file("settings.txt.bad-2")));
+}
+
+TEST(SettingsStore, KilledWriterNeverLeavesATornStore) {
+  TempDir dir;
+  const std::string path = dir.file();
+  for (int round = 0; round < 12; ++round) {
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(pipefd[0]);
+      auto store = SettingsStore::open(path);
+      int n = store.getInt("n", 0);
+      for (;;) {
+        ++n;
+        store.setInt("n", n);
+        store.setString("payload", payloadFor(n));
+        if (!store.flush()) _exit(3);
+        char c = 1;
+        if (write(pipefd[1], &c, 1) != 1) _exit(4);
+      }
+    }
+    close(pipefd[1]);
+    // Let the child finish a few flushes, then kill it wherever it is.
+    char c;
+    for (int k = 0; k < 1 + round % 5; ++k) ASSERT_EQ(read(pipefd[0], &c, 1), 1);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(pipefd[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer failed with " << WEXITSTATUS(status);
+
+    auto store = SettingsStore::open(path);
+    ASSERT_TRUE(store.loadWarning().empty()) << "round " << round << ": " << store.loadWarning();
+    int n = store.getInt("n", -1);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(store.getString("payload", ""), payloadFor(n)) << "round " << round;
+  }
+}
+
+TEST(DataDirectory, FlagThenEnvironmentThenXdgThenHome) {
+  setenv("GLACEY_TEST_DIR", "/env/dir", 1);
+  setenv("XDG_DATA_HOME", "/xdg", 1);
+  setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(eng::resolveDataDirectory("glacey", "/flag", "GLACEY_TEST_DIR"), "/flag");
+  EXPECT_EQ(eng::resolveDataDirectory("glacey", "", "GLACEY_TEST_DIR"), "/env/dir");
+  unsetenv("GLACEY_TEST_DIR");
+  EXPECT_EQ(eng::resolveDataDirectory("glacey", "", "GLACEY_TEST_DIR"), "/xdg/glacey");
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(eng::resolveDataDirectory("glacey", "", "GLACEY_TEST_DIR"), "/home/p/.local/share/glacey");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(eng::resolveDataDirectory("glacey", "", "GLACEY_TEST_DIR"), "/home/p/.local/share/glacey");
+}
