@@ -51,6 +51,10 @@ public:
     int m_nRepeat = 0;
 
 private:
+    static void applyFrame(eng::Sprite* sprite, eng::Vec2 baseScale, const XmlDict* frame);
     void finishPlay();
+
+    // Each part's scale from the sheet (width and height over the image size).
+    std::unordered_map<std::string, eng::Vec2> m_baseScales;
     bool m_bPlaying = false;
 };

@@ -14,7 +14,7 @@
 class GrowButton : public eng::Menu {
 public:
     // The click handler, called with the item as sender.
-    using Handler = std::function<void(eng::Ref<eng::Node> sender)>;
+    using Handler = eng::MenuItem::Handler;
     // Press / release notifications, called with the button.
     using Notify = std::function<void(eng::Node* button)>;
 
@@ -35,7 +35,7 @@ public:
     void setEnabled(bool enabled);
     // A hidden button is also disabled; showing it enables it.
     void setVisible(bool visible) override;
-    void setTag(int tag) override;
+    void setTag(int tag);
     // Also applied to every child; at opacity 0 the button still takes touches.
     void setOpacity(uint8_t opacity) override;
 
@@ -59,11 +59,11 @@ public:
     eng::Node* m_pHandlerTarget = nullptr;  // not owned: the screen that made the button
     eng::Node* m_pChildNode = nullptr;      // owned by the item
 
-protected:
-    bool onTouchBegan(eng::Touch* touch);
-    void onTouchMoved(eng::Touch* touch);
-    void onTouchEnded(eng::Touch* touch);
-    void onTouchCancelled(eng::Touch* touch);
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
+    void onExit() override;
 
 private:
     eng::MenuItem* m_pSelected = nullptr;

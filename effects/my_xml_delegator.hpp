@@ -5,20 +5,21 @@
 // parse them once.
 
 #include <string>
+#include <vector>
 
 #include "effects/xml_dict.hpp"
+#include "engine/xml_sax.hpp"
 
-class MyXMLDelegator {
+class MyXMLDelegator : public eng::XmlSaxDelegate {
 public:
     // Root dictionary of the file at `path` (a resource path), from the cache
     // when parsed before. A file that cannot be read or parsed yields an empty
-    // dictionary; null only when the reader cannot be set up.
+    // dictionary (and a message naming the file on stderr).
     static eng::Ref<XmlDict> getData(const char* path);
 
-    // SAX callbacks. `attributes` is name, value, name, value, ..., nullptr.
-    void startElement(void* ctx, const char* name, const char** attributes);
-    void endElement(void* ctx, const char* name);
-    void textHandler(void* ctx, const char* text, int length);
+    void startElement(const std::string& name, const std::vector<eng::XmlAttribute>& attributes) override;
+    void endElement(const std::string& name) override;
+    void textHandler(const std::string& text) override;
 
     // Drops every cached file (tests; the game never releases them).
     static void clearCache();
