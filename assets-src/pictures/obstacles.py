@@ -218,18 +218,24 @@ def _wall_bar(ctx, rect, kind, vertical):
             circle(ctx, px, py, 1.5)
             fill(ctx, (1, 1, 1), 0.9)
     else:
-        # one hit left: cracked ice
-        pts = [(0.2, 0.5), (0.35, 0.2), (0.5, 0.7), (0.65, 0.3), (0.8, 0.6)]
-        for j, (a, b) in enumerate(pts):
-            if vertical:
-                ctx.move_to(x + w * b, y + L * a - 10)
-                ctx.line_to(x + w * (1 - b), y + L * a)
-                ctx.line_to(x + w * b, y + L * a + 8)
-            else:
-                ctx.move_to(x + L * a - 10, y + h * b)
-                ctx.line_to(x + L * a, y + h * (1 - b))
-                ctx.line_to(x + L * a + 8, y + h * b)
-        stroke(ctx, oc, 1.6, 0.9)
+        # one hit left: a jagged crack runs along the bar
+        main = [(0.06, 0.5), (0.2, 0.3), (0.33, 0.65), (0.47, 0.4), (0.6, 0.7), (0.74, 0.35),
+                (0.88, 0.6), (0.96, 0.45)]
+        twigs = [[(0.33, 0.65), (0.38, 0.95)], [(0.6, 0.7), (0.55, 0.95)], [(0.74, 0.35), (0.8, 0.05)]]
+        for line in [main] + twigs:
+            for k, (u, v) in enumerate(line):
+                px, py = (x + w * v, y + L * u) if vertical else (x + L * u, y + h * v)
+                if k == 0:
+                    ctx.move_to(px, py)
+                else:
+                    ctx.line_to(px, py)
+        ctx.set_line_join(cairo.LINE_JOIN_MITER)
+        ctx.set_line_width(2.6)
+        ctx.set_source_rgba(1, 1, 1, 0.9)
+        ctx.stroke_preserve()
+        ctx.set_line_width(1.3)
+        ctx.set_source_rgba(*rgba(oc, 0.95))
+        ctx.stroke()
     ctx.restore()
 
 

@@ -155,7 +155,7 @@ def sheet(jewels, effect):
                  [piece('jewel_block_%d_%d.png' % (c, n)) for c in range(6) for n in (3, 2, 1)]))
 
     n_rows = len(rows)
-    extra = 3 * CELL + TITLE  # fish and a chained lock group
+    extra = 3 * CELL + TITLE + 5 * CELL + TITLE  # fish and lock group; a board in play
     W = COLS * CELL + 16
     H = 8 + n_rows * (CELL + TITLE) + extra + 8
     surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, W, H)
@@ -218,4 +218,81 @@ def sheet(jewels, effect):
     S.put(c, S.eimg('row_col_effect1.png'), ex + 350, y + 10, 0.6)
     S.put(c, S.eimg('colorwipe_ani.png'), ex + 160, y + 160, 0.3)
     S.put(c, S.eimg('shovel/a_001.png'), ex + 350, y + 60, 0.6)
+    y += 3 * CELL
+    _in_play(S, c, 8, y, special, lit_candle, pad)
     return surf
+
+
+# a small board as a level would show it: (column, row, layers bottom to top)
+PLAY = [
+    # covers under candies, a trapped candy, specials
+    (0, 0, ['block_cover_1.png', 'jewel_0.png']), (1, 0, ['block_cover_0.png', 'jewel_3.png']),
+    (2, 0, ['block_cover_1.png', 'jewel_1.png']), (3, 0, ['jewel_5.png']),
+    (4, 0, ['jewel_4.png', 'block_mask_trapped2.png']), (5, 0, ['jewel_2.png']),
+    (6, 0, ['jewel_1.png']), (7, 0, ['97_spreadable.png']), (8, 0, ['97_spreadable.png']),
+    (9, 0, ['jewel_0.png']),
+    (0, 1, ['jewel_2.png']), (1, 1, ['jewel_4.png']), (2, 1, ['jewel_sandwich_2.png']),
+    (3, 1, ['jewel_sandwich_4.png']), (4, 1, ['jewel_0.png']), (5, 1, ['rocket.png']),
+    (6, 1, ['jewel_3.png']), (7, 1, ['honeycomb.png', 'bee.png']), (8, 1, ['honeycomb.png']),
+    (9, 1, ['jewel_5.png']),
+    (0, 2, ['jewel_1.png']), (1, 2, ['pinata_2_1.png']), (2, 2, ['jewel_5.png']),
+    (3, 2, ['jewel_colorwipe.png']), (4, 2, ['jewel_1.png']), (5, 2, ['jewel_block_3_2.png']),
+    (6, 2, ['jewel_4.png']), (7, 2, ['jewel_2.png']), (8, 2, ['98_deadweight.png']),
+    (9, 2, ['jewel_3.png']),
+    (0, 3, ['jewel_3.png']), (1, 3, ['jewel_0.png']), (2, 3, ['jewel_2.png']),
+    (3, 3, ['jewel_4.png']), (4, 3, ['splitter_3.png']), (5, 3, ['jewel_5.png']),
+    (6, 3, ['block_candle_0.png']), (7, 3, ['jewel_1.png']), (8, 3, ['cake_0.png']),
+    (9, 3, ['jewel_4.png']),
+    (0, 4, ['jewel_5.png']), (1, 4, ['jewel_1.png']), (2, 4, ['jewel_0.png']),
+    (3, 4, ['jewel_3.png']), (4, 4, ['jewel_2.png']), (5, 4, ['jewel_0.png']),
+    (6, 4, ['jewel_2.png']), (7, 4, ['jewel_5.png']), (8, 4, ['jewel_3.png']),
+    (9, 4, ['jewel_1.png']),
+]
+
+
+def _in_play(S, c, x0, y0, special, lit_candle, pad):
+    c.set_source_rgb(1, 1, 1)
+    c.set_font_size(13)
+    c.move_to(x0 + 2, y0 + 15)
+    c.show_text('in play: covers, trap, chocolate, bee, sandwich, bauble, crystal block, lock group, '
+                'walls, specials, candles, rocket pads, belt portal')
+    y0 += TITLE
+    rows = 5
+    _board(c, x0, y0, 12, rows)
+    at = lambda col, row: (x0 + col * CELL, y0 + (rows - 1 - row) * CELL)
+    for col, row, layers in PLAY:
+        x, y = at(col, row)
+        for name in layers:
+            S.put(c, S.jimg(name), x, y)
+    special(1, 0)(c, *at(4, 2))
+    special(4, 1)(c, *at(9, 3))
+    special(0, 2)(c, *at(0, 4))
+    lit_candle(c, *at(6, 3))
+    pad(100, 4.0)(c, *at(10, 0))
+    pad(101, 0)(c, *at(10, 1))
+    pad(99, 0)(c, *at(10, 2))
+    # a lock group over two cells with a red lock
+    for col in (1, 2):
+        x, y = at(col, 4)
+        S.put(c, S.jimg('lock_back.png'), x, y)
+        S.put(c, S.jimg('chain_2.png'), x, y)
+        S.put(c, S.jimg('chain_3.png'), x, y)
+        S.put(c, S.jimg('chain_%d.png' % (0 if col == 1 else 1)), x, y)
+    x, y = at(11, 4)
+    S.put(c, S.jimg('lock_0.png'), x, y)
+    c.set_font_size(28)
+    c.set_source_rgb(1, 1, 1)
+    ext = c.text_extents('4')
+    c.move_to(x + 32 - ext.x_advance / 2, y + 34 + ext.height / 2)
+    c.show_text('4')
+    c.set_font_size(13)
+    # walls: right walls after (3, 1) and (6, 2), top walls over (0, 2) and (4, 0)
+    inset = ob.WALL_INSET / 2
+    for (col, row, name) in ((3, 1, 'wall_right_2.png'), (6, 2, 'wall_right_1.png'),
+                             (0, 2, 'wall_top_permanent.png'), (4, 0, 'wall_top_1.png')):
+        x, y = at(col, row)
+        S.put(c, S.jimg(name), x + inset, y - inset)
+    # belt portal at the right end of the bottom row
+    x, y = at(11, 0)
+    S.put(c, S.jimg('12_conveyor_portal_right.png'), 0, 0, 0.5, None, math.pi,
+          (x + CELL / 2 + 5, y + CELL / 2))
