@@ -85,7 +85,7 @@ class GameApp {
 
   bool m_bBGMEnable = true;
   bool m_bEffEnable = true;
-  eng::AudioEngine* m_pAudio = nullptr;  // not owned; null until soundInit
+  eng::AudioEngine* m_pAudio = nullptr;  // not owned, must outlive the app; null until soundInit
   int m_nCurBGM = -1;
 
  private:

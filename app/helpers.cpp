@@ -36,3 +36,8 @@ eng::Color4F getCandyColor(int type) {
   const auto* c = rgb[colour - 1];
   return eng::Color4F(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1);
 }
+
+int starBarSteps(int starCount, int starTarget) {
+  if (starTarget <= 0 || starCount >= starTarget) return 6;  // a zero target would divide by zero
+  return starCount * 6 / starTarget;
+}

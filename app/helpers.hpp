@@ -13,3 +13,5 @@ std::string getCommaStr(int n);
 float watchAngle(const eng::Vec2& from, const eng::Vec2& to);
 // Display colour of a piece type's colour (white for types without one).
 eng::Color4F getCandyColor(int type);
+// Fill steps (0..6) of the star-progress bar: grows in sixths, full at the target.
+int starBarSteps(int starCount, int starTarget);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game_constants.hpp"
+#include "app/helpers.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
 #include "engine/actions.hpp"
@@ -34,11 +35,6 @@ eng::Ref<eng::Label> ConvertUITextToLabel(eng::ui::Text* text) {
     text->removeFromParent(true);
   }
   return label;
-}
-
-int starBarSteps(int starCount, int starTarget) {
-  if (starTarget <= 0 || starCount >= starTarget) return 6;  // a zero target would divide by zero
-  return starCount * 6 / starTarget;
 }
 
 void initInterfaceInStarLevel(eng::Node* parent, float y, bool open) {

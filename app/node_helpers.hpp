@@ -21,5 +21,3 @@ eng::Ref<eng::Sprite> addSpriteTo(eng::Node* parent, const std::string& path, fl
 eng::Ref<eng::Label> ConvertUITextToLabel(eng::ui::Text* textWidget);
 // The star-progress bar of the star-box dialog at height y.
 void initInterfaceInStarLevel(eng::Node* parent, float y, bool open);
-// Fill steps (0..6) of that bar.
-int starBarSteps(int starCount, int starTarget);

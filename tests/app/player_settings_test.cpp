@@ -1,0 +1,116 @@
+// The player state in the stored settings: defaults, exact round trip of
+// the level lists, and lists that are short, long or not numbers.
+#include "app_fixture.hpp"
+#include "level/booster_catalogue.hpp"
+
+TEST_F(AppTest, NewPlayerDefaults) {
+  relaunch();
+  EXPECT_TRUE(app->m_bBGMEnable);
+  EXPECT_TRUE(app->m_bEffEnable);
+  EXPECT_EQ(g_nAvailableLevelIndex, 1);
+  EXPECT_EQ(g_nLevelIndex, 1);
+  EXPECT_EQ(g_nCoin, 0);
+  EXPECT_EQ(g_nStarTargetCount, 150);
+  EXPECT_EQ(g_nLife, 5);
+  for (const auto& b : g_BoosterInfos) EXPECT_EQ(b.nCount, 1);
+  app->saveSetting();
+  EXPECT_EQ(reopen().getString("BoosterCount", ""), "1,1,1,1,1,");
+}
+
+TEST_F(AppTest, SaveWrites151ItemsEachFollowedByACommaAndReadsThemBack) {
+  relaunch();
+  for (int i = 0; i < LEVEL_SLOTS; ++i) {
+    g_nHighScore[i] = i * 1000 + 7;
+    g_nLevelStars[i] = i % 4;
+  }
+  g_nCoin = 321;
+  g_nAvailableLevelIndex = 42;
+  g_nStarCount = 17;
+  g_nStarTargetCount = 300;
+  g_nPermanantlyLifeTime = 3600;
+  g_BoosterInfos[2].nCount = 9;
+  app->m_bBGMEnable = false;
+  app->saveSetting();
+
+  auto store = reopen();
+  std::string scores = store.getString("HighScore", "");
+  EXPECT_EQ(std::count(scores.begin(), scores.end(), ','), 151);
+  EXPECT_EQ(scores.back(), ',');
+  EXPECT_EQ(scores.rfind("150007,"), scores.size() - 7);  // entry 150 is the last one stored
+  std::string stars = store.getString("LevelStars", "");
+  EXPECT_EQ(stars.substr(0, 8), "0,1,2,3,");
+  EXPECT_EQ(std::count(stars.begin(), stars.end(), ','), 151);
+
+  relaunch();
+  for (int i = 0; i < STORED_LEVEL_ITEMS; ++i) {
+    EXPECT_EQ(g_nHighScore[i], i * 1000 + 7) << i;
+    EXPECT_EQ(g_nLevelStars[i], i % 4) << i;
+  }
+  EXPECT_EQ(g_nHighScore[151], 0);  // entries past 150 are not stored
+  EXPECT_EQ(g_nCoin, 321);
+  EXPECT_EQ(g_nAvailableLevelIndex, 42);
+  EXPECT_EQ(g_nLevelIndex, 42);
+  EXPECT_EQ(g_nStarCount, 17);
+  EXPECT_EQ(g_nStarTargetCount, 300);
+  EXPECT_EQ(g_nPermanantlyLifeTime, 3600);
+  EXPECT_EQ(g_BoosterInfos[2].nCount, 9);
+  EXPECT_FALSE(app->m_bBGMEnable);
+  EXPECT_TRUE(app->m_bEffEnable);
+}
+
+TEST_F(AppTest, ShortLongAndNonNumericLists) {
+  std::string longList;
+  for (int i = 0; i < 200; ++i) longList += std::to_string(i + 1) + ",";
+  launchWith([&](eng::SettingsStore& s) {
+    s.setString("BoosterCount", "3,0,2");
+    s.setString("HighScore", "5,x,,7,");
+    s.setString("LevelStars", longList);
+    s.setInt("AvailableLevelIndex", 200);
+  });
+  // Boosters past the list keep their built-in count of 0.
+  EXPECT_EQ(g_BoosterInfos[0].nCount, 3);
+  EXPECT_EQ(g_BoosterInfos[1].nCount, 0);
+  EXPECT_EQ(g_BoosterInfos[2].nCount, 2);
+  EXPECT_EQ(g_BoosterInfos[3].nCount, 0);
+  EXPECT_EQ(g_BoosterInfos[4].nCount, 0);
+  // Empty pieces are dropped, a non-number reads 0, the rest stay as they were.
+  EXPECT_EQ(g_nHighScore[0], 5);
+  EXPECT_EQ(g_nHighScore[1], 0);
+  EXPECT_EQ(g_nHighScore[2], 7);
+  EXPECT_EQ(g_nHighScore[3], 0);
+  // Too long: cut at 151 entries.
+  EXPECT_EQ(g_nLevelStars[150], 151);
+  EXPECT_EQ(g_nLevelStars[151], 0);
+  EXPECT_EQ(g_nAvailableLevelIndex, 150);
+  EXPECT_EQ(g_nLevelIndex, 150);
+}
+
+TEST_F(AppTest, PartialSavesWriteOnlyTheirKey) {
+  relaunch();
+  g_nCoin = 50;
+  g_BoosterInfos[0].nCount = 4;
+  app->saveSettingForCoin();
+  EXPECT_EQ(reopen().getInt("Coins", -1), 50);
+  EXPECT_FALSE(reopen().hasKey("BoosterCount"));
+  app->saveSettingForBooster();
+  EXPECT_EQ(reopen().getString("BoosterCount", ""), "4,1,1,1,1,");
+  EXPECT_FALSE(reopen().hasKey("HighScore"));
+}
+
+TEST_F(AppTest, CorruptStoreStartsWithDefaults) {
+  { std::ofstream(storePath()) << "garbage"; }
+  testing::internal::CaptureStderr();
+  relaunch();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("kept as"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(g_BoosterInfos[0].nCount, 1);
+  EXPECT_TRUE(std::filesystem::exists(storePath() + ".bad-1"));
+}
+
+TEST_F(AppTest, DestructionSaves) {
+  relaunch();
+  g_nCoin = 77;
+  app.reset();
+  EXPECT_EQ(reopen().getInt("Coins", 0), 77);
+}
