@@ -16,14 +16,16 @@
 #include "engine/ref.hpp"
 #include "engine/types.hpp"
 #include "pieces/candy_block.hpp"
+#include "pieces/candy_lock_group.hpp"
 
 namespace eng {
 class Node;
 class Sprite;
 class Touch;
+class TmxMap;
 }  // namespace eng
 struct LevelRecord;
-class CandyLockGroup;
+
 class CandyFish;
 class GameScreenLink;
 
@@ -75,10 +77,16 @@ public:
     bool hasLockBack(int index) const { return getObject(9, index) != nullptr; }
 
     // --- level setup (board_setup.cpp) ---
-    double loadLevel(int level);
-    // Same, from a level record already read (tests, simulator).
-    double loadLevelRecord(std::unique_ptr<LevelRecord> record, int level);
-    void createBackground();
+    // Builds level `level` from "Glacey_res/levels/<level>.tmx"; returns the
+    // result of the final delay (false when the level cannot be read).
+    bool loadLevel(int level);
+    // The same from a level file anywhere; `level` is the number its rules use
+    // (level type). False with `error` set when the file cannot be read.
+    bool loadLevelFile(const std::string& path, int level, std::string* error = nullptr);
+    // The same from a record already read; `map` (may be null) gives the
+    // background and the map properties.
+    bool loadLevelRecord(std::unique_ptr<LevelRecord> record, const eng::TmxMap* map, int level);
+    void createBackground(const eng::TmxMap* map);
     CandyFish* createFish(int a, int b, eng::Rect area);
     void createLocks();
 
@@ -156,6 +164,9 @@ public:
     void stop();
     void resume();
     bool isRunning() const;
+    // Nothing moves, no busy or touch delay is left, no after-move step is
+    // pending, no timer of the board is waiting and nothing flies to the panel.
+    bool isSettled() const;
     void HintManage();
     void showMsgHint(int index);
     void stopHint();
@@ -197,8 +208,15 @@ public:
     // Rocket main targets (list 0) and splitter rectangles (lists 1, 2).
     std::array<std::vector<int>, 3> m_arrTargets;
     int m_nLevel = 0;
+    int m_nLevelType = 0;  // LEVEL_COLLECT ... of the loaded level
+    // Called by the tick each time it finds the board settled, before it looks
+    // for a missing move (the simulator observes the board here).
+    std::function<void()> m_fnOnSettled;
+    // What canSwapCandy answered for the last drag that reached it (-2: none yet).
+    int m_nLastSwapResult = -2;
 
 private:
     void runAfter(float seconds, std::function<void()> fn);
     int m_nTimerSerial = 0;
+    int m_nPendingTimers = 0;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// CandyFish: a picture over a rectangle of cells under ice covers; it leaves
+// grid 0 once no cover is left over its cells. Minimal for now: the swim to
+// the goal panel belongs to the fish work.
+
+#include <vector>
+
+#include "pieces/candy_block.hpp"
+
+class CandyFish : public CandyBlock {
+public:
+    static eng::Ref<CandyFish> create();
+    bool init() override;
+
+    // area: x = first column, y = first row, width/height = last minus first.
+    void initWithIndex(int fishNumber, int quarterTurns, eng::Rect area, int key);
+    void checkFishUp();
+    void fishUp();
+
+    eng::Vec2 m_ptCenter;
+    eng::Rect m_rcArea;
+    std::vector<int> m_arrCells;
+    int m_nFishKey = 0;
+};

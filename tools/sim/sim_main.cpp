@@ -1,0 +1,135 @@
+// glacey-sim: plays a level on the real board without a window, as fast as
+// possible, with scripted swaps, and prints the board as JSON lines.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/text_list.hpp"
+#include "board/game_board.hpp"
+#include "tools/sim/board_driver.hpp"
+
+namespace {
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: glacey-sim --level N|FILE [--seed S] [--swaps \"COL,ROW,DIR;...\"] [--dump]\n"
+                 "                  [--frames N] [--check] [--res-dir DIR]\n"
+                 "  --level N|FILE  level number (Glacey_res/levels/N.tmx) or a level file\n"
+                 "  --seed S        random seed (default 1)\n"
+                 "  --swaps LIST    swaps made each time the board takes touches again;\n"
+                 "                  DIR is up, down, left or right\n"
+                 "  --dump          print the board after the initial fill and after each swap\n"
+                 "  --frames N      also print the board every N frames\n"
+                 "  --check         check the board's invariants after every frame\n"
+                 "  --res-dir DIR   folder holding Glacey_res/ (default: GLACEY_RES_DIR or ./res)\n");
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "glacey-sim: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string level, swapsText, resDir;
+    long seed = 1;
+    bool dump = false, check = false;
+    long everyFrames = 0;
+    if (const char* env = std::getenv("GLACEY_RES_DIR")) resDir = env;
+#ifdef GLACEY_DEFAULT_RES_DIR
+    if (resDir.empty()) resDir = GLACEY_DEFAULT_RES_DIR;
+#endif
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--level") {
+            const char* v = value("--level");
+            if (!v) return fail("--level needs a level number or file");
+            level = v;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v || !isInteger(v)) return fail("--seed needs an integer");
+            seed = std::strtol(v, nullptr, 10);
+        } else if (a == "--swaps") {
+            const char* v = value("--swaps");
+            if (!v) return fail("--swaps needs a list \"COL,ROW,DIR;...\"");
+            swapsText = v;
+        } else if (a == "--frames") {
+            const char* v = value("--frames");
+            if (!v || !isInteger(v) || std::strtol(v, nullptr, 10) <= 0) return fail("--frames needs a positive integer");
+            everyFrames = std::strtol(v, nullptr, 10);
+        } else if (a == "--res-dir") {
+            const char* v = value("--res-dir");
+            if (!v) return fail("--res-dir needs a folder");
+            resDir = v;
+        } else if (a == "--dump") {
+            dump = true;
+        } else if (a == "--check") {
+            check = true;
+        } else {
+            usage(stderr);
+            return fail("unknown option " + a);
+        }
+    }
+    if (level.empty()) {
+        usage(stderr);
+        return fail("--level is required");
+    }
+    if (resDir.empty()) resDir = "res";
+    std::vector<SimSwap> swaps;
+    std::string error;
+    if (!parseSwaps(swapsText, swaps, error)) return fail(error);
+
+    BoardDriver driver(resDir);
+    driver.setChecking(check);
+    if (!driver.load(level, seed, error)) return fail(error);
+
+    int after = 0, lastResult = 0, moves = 0;
+    bool pending = true;  // a line is due at the next settled point
+    driver.onSettled([&] {
+        if (!pending) return;
+        pending = false;
+        if (dump) std::printf("%s\n", driver.dumpJson(after, lastResult, moves).c_str());
+    });
+    auto run = [&](auto&& until) {
+        while (!until()) {
+            if (!driver.step()) return false;
+            if (everyFrames > 0 && driver.frames() % static_cast<unsigned long>(everyFrames) == 0)
+                std::printf("%s\n", driver.dumpJson(after, lastResult, moves).c_str());
+            if (driver.board()->m_fTime > 3600.0f * (1 + swaps.size())) return false;
+        }
+        return true;
+    };
+    auto settledOrFail = [&]() -> int {
+        const float limit = driver.board()->m_fTime + 120.0f;
+        if (!run([&] { return !pending || driver.board()->m_fTime > limit; }))
+            return fail(driver.violation().empty() ? "the board did not settle" : driver.violation());
+        if (pending) return fail("the board did not settle within 120 s of board time");
+        return 0;
+    };
+    if (int rc = settledOrFail()) return rc;
+    for (const SimSwap& s : swaps) {
+        const float limit = driver.board()->m_fTime + 120.0f;
+        if (!run([&] { return driver.takesTouches() || driver.board()->m_fTime > limit; }))
+            return fail(driver.violation().empty() ? "the board did not take touches again" : driver.violation());
+        if (!driver.takesTouches()) return fail("the board did not take touches again within 120 s");
+        lastResult = driver.swap(s);
+        if (lastResult >= 1) ++moves;
+        ++after;
+        pending = true;
+        if (int rc = settledOrFail()) return rc;
+    }
+    if (!driver.violation().empty()) return fail(driver.violation());
+    return 0;
+}
