@@ -50,8 +50,9 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path) {
         return false;
     }
     std::lock_guard lock(m_mutex);
-    m_nameByPath[path] = data->name;
-    m_byName[data->name] = std::make_shared<const ArmatureData>(std::move(*data));
+    const std::string name = data->name; // read before the data is moved away
+    m_nameByPath[path] = name;
+    m_byName[name] = std::make_shared<const ArmatureData>(std::move(*data));
     return true;
 }
 
