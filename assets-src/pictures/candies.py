@@ -347,6 +347,11 @@ def wipe_orb(ctx, angle, shadow=True):
     def orb(c):
         circle(c, 64, 64, 48)
     base = (0.16, 0.12, 0.36)
+    # rainbow halo: the wipe reads as special from across the board
+    for i, col in enumerate(RAINBOW):
+        a0 = angle + i * math.pi / 3
+        gfx.glow(ctx, lambda c, a0=a0: (c.new_path(), c.arc(64, 64, 52, a0, a0 + math.pi / 3)),
+                 tint(col, 0.2), blur=4, alpha=0.95, stroke=9)
     gfx.glossy(ctx, orb, base, (64, 64, 48), outline_w=4.5,
                outline=(0.05, 0.03, 0.14), shadow=shadow, gloss=0.0)
     ctx.save()
