@@ -193,7 +193,7 @@ def _level_icon(c, w, h, k, state):
 
 for _k in range(4):
     for _state, _suffix in (('normal', ''), ('down', '_down'), ('locked', '_locked')):
-        picture(SEL + 'level_icon/level_icon_%d%s.png' % (_k, _suffix), 104, 104)(
+        picture(SEL + 'level_icon/level_icon_%d%s.png' % (_k, _suffix), 92, 92)(
             lambda c, w, h, k=_k, s=_state: _level_icon(c, w, h, k, s))
 
 

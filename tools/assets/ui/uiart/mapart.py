@@ -16,10 +16,10 @@ from .dialog import mode_symbol
 from .registry import picture
 
 W = 648
-SEG_H = 1800
+SEG_H = 2400
 BASE_H = 420
-PERIOD = 900.0       # two full swings per segment, so every edge matches
-AMP = 170.0
+PERIOD = 1200.0      # two full swings per segment, so every edge matches
+AMP = 200.0
 LEVELS_PER_SEGMENT = 30
 ROAD = 74
 
@@ -114,7 +114,7 @@ def _clear_of_road(x, y_up, margin):
 def _decorate(c, k, h, rng):
     spots = []
     tries = 0
-    while len(spots) < 26 and tries < 2000:
+    while len(spots) < 38 and tries < 3000:
         tries += 1
         x, yu = rng.uni(30, W - 30), rng.uni(80, h - 80)
         if not _clear_of_road(x, yu, ROAD * 0.5 + 75):
@@ -206,9 +206,16 @@ def map_base(c, w, h):
     c.paint()
     # the road rises from the village square into segment 1
     def trace(t):
-        y = 0.0
-        t.move_to(road_x(h - 150 + 0.0) if False else W / 2, 150)
-        t.curve_to(W / 2, 60, road_x(0) - 10, 30, road_x(0), -20)
+        # the top 110 px follow the segments' own road curve exactly, so the
+        # join is seamless; a bezier brings it there from the village square
+        y0 = -110.0
+        k = 2 * math.pi * AMP / PERIOD * math.cos(2 * math.pi * y0 / PERIOD)  # dx per unit of height
+        t.move_to(W / 2, 200)
+        t.curve_to(W / 2, 160, road_x(y0) - k * 40, -y0 + 40, road_x(y0), -y0)
+        y = y0
+        while y <= 20:
+            t.line_to(road_x(y), -y)
+            y += 5
     for wdt, col in ((ROAD + 16, D.rgb('#9CCBEA')), (ROAD + 10, (1, 1, 1, 1)), (ROAD, D.rgb('#BFE6FB'))):
         trace(c)
         c.set_line_width(wdt)
@@ -228,7 +235,7 @@ def map_base(c, w, h):
     c.fill()
     igloo(c, 120, 250, 150)
     igloo(c, 530, 240, 120)
-    for x, y, s in ((40, 150, 110), (610, 140, 120), (230, 120, 80), (420, 120, 70)):
+    for x, y, s in ((40, 150, 110), (610, 140, 120), (140, 110, 80), (460, 115, 70)):
         pine(c, x, y, s)
     candy_cane(c, 270, 300, 60)
     candy_cane(c, 380, 300, 60)

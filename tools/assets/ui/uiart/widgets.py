@@ -66,4 +66,4 @@ def _mini_stars(c, w, h, n):
 
 
 for _n in (1, 2, 3):
-    picture(LUI + 'star%d.png' % _n, 100, 44)(lambda c, w, h, n=_n: _mini_stars(c, w, h, n))
+    picture(LUI + 'star%d.png' % _n, 84, 36)(lambda c, w, h, n=_n: _mini_stars(c, w, h, n))
