@@ -258,9 +258,9 @@ def cover(ctx, layers):
     """Ice sheet under a cell's piece: one layer pale, two layers deep blue
     with a frosted crust and a double rim."""
     if layers == 1:
-        top, bot, rim, a = (0.82, 0.95, 1.0), (0.55, 0.82, 0.98), (0.3, 0.62, 0.88), 0.9
+        top, bot, rim, a = (0.82, 0.95, 1.0), (0.55, 0.82, 0.98), (0.3, 0.62, 0.88), 0.78
     else:
-        top, bot, rim, a = (0.45, 0.72, 0.98), (0.16, 0.42, 0.85), (0.06, 0.2, 0.55), 0.95
+        top, bot, rim, a = (0.45, 0.72, 0.98), (0.16, 0.42, 0.85), (0.06, 0.2, 0.55), 0.86
 
     def tile(c):
         gfx.round_rect(c, 3, 3, 122, 122, 16)
