@@ -1,0 +1,111 @@
+// The glacey executable: flags, the SDL backend, the director and the game,
+// then either the real-time loop in a window or an offscreen screenshot.
+#include "app/build_info.hpp"
+#include "app/game_app.hpp"
+#include "desktop/command_line.hpp"
+#include "desktop/first_scene.hpp"
+#include "desktop/resource_root.hpp"
+#include "engine/clock.hpp"
+#include "engine/director.hpp"
+#include "engine/scene.hpp"
+#include "sdl_backend.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+std::string executableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
+int renderScreenshot(eng::Director& director, eng::SdlBackend& backend, const CommandLine& options) {
+    // The manual clock: every frame is exactly 1/60 s, whatever the machine.
+    eng::ManualClock clock;
+    const float dt = 1.0f / 60.0f;
+    for (int i = 0; i < options.frames && !director.isEnded(); ++i) director.mainLoopStep(clock.step(dt));
+    std::string error;
+    if (!backend.saveScreenshot(options.screenshotFile, error)) {
+        std::cerr << "glacey: cannot save " << options.screenshotFile << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+void runWindowed(eng::Director& director, eng::SdlBackend& backend) {
+    eng::RealClock clock;
+    double last = clock.now();
+    while (!backend.quitRequested() && !director.isEnded()) {
+        const double frameStart = clock.now();
+        // A long stall (a dragged window, a debugger) must not become one huge step.
+        const float dt = static_cast<float>(std::min(0.1, frameStart - last));
+        last = frameStart;
+        director.mainLoopStep(dt);
+        // Vsync usually paces us; this keeps to the frame interval when it does not.
+        const double next = frameStart + director.getAnimationInterval();
+        const double left = next - clock.now();
+        if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLineResult parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "glacey: " << parsed.error << "\n" << commandLineUsage();
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << "Glacey " << glaceyVersion() << ", a match-3 puzzle game.\n" << commandLineUsage();
+        return 0;
+    }
+
+    const std::string resRoot =
+        findResourceRoot(resourceRootCandidates(options.resDir, executableDir(), GLACEY_INSTALLED_RES_DIR));
+    if (resRoot.empty()) {
+        std::cerr << "glacey: cannot find the game data (a folder holding Glacey_res/)"
+                  << (options.resDir.empty() ? std::string() : " in " + options.resDir)
+                  << "; use --res-dir\n";
+        return 1;
+    }
+
+    eng::SdlBackendOptions backendOptions;
+    backendOptions.offscreen = !options.screenshotFile.empty();
+    backendOptions.audio = options.screenshotFile.empty();
+    backendOptions.resourceRoot = resRoot;
+    std::string error;
+    auto backend = eng::SdlBackend::create(backendOptions, error);
+    if (!backend) {
+        std::cerr << "glacey: " << error << "\n";
+        return 1;
+    }
+    auto director = eng::Director::create(*backend);
+
+    GameApp app;
+    LaunchOptions launch;
+    launch.level = options.level.value_or(0);
+    launch.seed = options.seed;
+    launch.dataDir = options.dataDir;
+    launch.resDir = resRoot;
+    launch.analyticsFile = options.analyticsFile;
+    if (!app.launch(*director, launch)) {
+        std::cerr << "glacey: the game could not start\n";
+        return 1;
+    }
+    backend->setOnBackground([&] { app.applicationDidEnterBackground(); });
+    backend->setOnForeground([&] { app.applicationWillEnterForeground(); });
+
+    director->runWithScene(createFirstScene(launch.level));
+
+    if (!options.screenshotFile.empty()) return renderScreenshot(*director, *backend, options);
+    runWindowed(*director, *backend);
+    return 0;
+}

@@ -1,0 +1,450 @@
+#include "sdl_backend.hpp"
+
+#include "engine/director.hpp"
+#include "engine/silent_audio_engine.hpp"
+#include "sdl_audio_engine.hpp"
+#include "sdl_text_rasterizer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+// Our textures remember their SDL texture and free it with themselves.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* t, int w, int h, std::string path)
+        : Texture(w, h, std::move(path), reinterpret_cast<std::uintptr_t>(t)) {}
+    SDL_Texture* sdl() const { return reinterpret_cast<SDL_Texture*>(getHandle()); }
+
+protected:
+    ~SdlTexture() override {
+        if (SDL_Texture* t = sdl()) SDL_DestroyTexture(t);
+    }
+};
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+    switch (f) {
+    case BlendFactor::Zero: return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One: return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcColor: return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstColor: return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    case BlendFactor::DstAlpha: return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// The standard SDL modes work on every renderer; anything else is a custom
+// mode, which the software renderer refuses (then we blend as usual).
+SDL_BlendMode toSdl(const BlendFunc& b) {
+    if (b == BlendFunc::ALPHA_NON_PREMULTIPLIED) return SDL_BLENDMODE_BLEND;
+    if (b == BlendFunc::ADDITIVE) return SDL_BLENDMODE_ADD;
+    if (b == BlendFunc::DISABLE) return SDL_BLENDMODE_NONE;
+    return SDL_ComposeCustomBlendMode(toSdl(b.src), toSdl(b.dst), SDL_BLENDOPERATION_ADD, toSdl(b.src),
+                                      toSdl(b.dst), SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+struct SdlBackend::Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options, std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend(options));
+    if (!b->open(error)) return nullptr;
+    return b;
+}
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_options(options), m_batch(std::make_unique<Batch>()) {
+    setResourceRoot(options.resourceRoot);
+    setDesignResolution(options.designSize);
+}
+
+bool SdlBackend::open(std::string& error) {
+    if (m_options.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touches arrive as real touch events; mouse events made from them are dropped below.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    const bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!video && !m_options.offscreen) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    const int designW = static_cast<int>(m_options.designSize.width);
+    const int designH = static_cast<int>(m_options.designSize.height);
+    if (m_options.offscreen) {
+        // A software target of the design size: the same pixels on every machine,
+        // with or without a GPU or a display.
+        m_target = SDL_CreateRGBSurfaceWithFormat(0, designW, designH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (m_target) m_renderer = SDL_CreateSoftwareRenderer(m_target);
+        if (!m_renderer) {
+            error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        // Open at the design aspect ratio, as large as fits the usable screen.
+        SDL_Rect usable{0, 0, designW, designH};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const float scale = std::min({1.0f, usable.w * 0.95f / designW, usable.h * 0.92f / designH});
+        const int w = std::max(64, static_cast<int>(designW * scale));
+        const int h = std::max(64, static_cast<int>(std::lround(w * float(designH) / designW)));
+        m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!m_window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(m_window, designW / 6, designH / 6);
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m_renderer) {
+            error = std::string("cannot create a renderer: ") + SDL_GetError();
+            return false;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    updateViewport();
+
+    m_text = std::make_unique<SdlTextRasterizer>(getResourceRoot());
+    if (m_options.audio) {
+        m_audio = std::make_unique<SdlAudioEngine>(getResourceRoot());
+    } else {
+        m_audio = std::make_unique<SilentAudioEngine>();
+    }
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    m_audio.reset();
+    m_text.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_target) SDL_FreeSurface(m_target);
+    if (m_window) SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    if (m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name) return info.name;
+    return "none";
+}
+
+AudioEngine& SdlBackend::audio() { return *m_audio; }
+TextRasterizer* SdlBackend::textRasterizer() { return m_text.get(); }
+
+Size SdlBackend::getWindowSizeInPixels() const {
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return Size(float(w), float(h));
+}
+
+// Stretch-to-fill in a window (kept at the design aspect ratio); in full
+// screen the design area is letterboxed so that it is never distorted.
+void SdlBackend::updateViewport() {
+    const Size out = getWindowSizeInPixels();
+    const Size d = getDesignResolution();
+    m_viewX = 0;
+    m_viewY = 0;
+    m_viewW = std::max(1.0f, out.width);
+    m_viewH = std::max(1.0f, out.height);
+    const bool fullscreen = m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen) {
+        const float s = std::min(out.width / d.width, out.height / d.height);
+        m_viewW = d.width * s;
+        m_viewH = d.height * s;
+        m_viewX = (out.width - m_viewW) * 0.5f;
+        m_viewY = (out.height - m_viewH) * 0.5f;
+    }
+}
+
+void SdlBackend::fitWindowToAspect(int width, int height) {
+    if (!m_window || m_resizing) return;
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+    const Size d = getDesignResolution();
+    const int wantW = static_cast<int>(std::lround(height * d.width / d.height));
+    if (std::abs(wantW - width) > 1) {
+        m_resizing = true;
+        SDL_SetWindowSize(m_window, wantW, height);
+        m_resizing = false;
+    }
+}
+
+void SdlBackend::toggleFullscreen() {
+    if (!m_window) return;
+    const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateViewport();
+}
+
+Vec2 SdlBackend::windowToDesign(float x, float y) const {
+    // Mouse coordinates are in window points; the output may have more pixels (high DPI).
+    int winW = 1, winH = 1;
+    if (m_window) SDL_GetWindowSize(m_window, &winW, &winH);
+    const Size out = getWindowSizeInPixels();
+    const float px = x * (winW > 0 ? out.width / winW : 1.0f);
+    const float py = y * (winH > 0 ? out.height / winH : 1.0f);
+    const Size d = getDesignResolution();
+    return Vec2((px - m_viewX) / m_viewW * d.width, (1.0f - (py - m_viewY) / m_viewH) * d.height);
+}
+
+void SdlBackend::setInBackground(bool background) {
+    if (background == m_inBackground) return;
+    m_inBackground = background;
+    if (background) {
+        if (m_onBackground) m_onBackground();
+    } else {
+        if (m_onForeground) m_onForeground();
+    }
+}
+
+void SdlBackend::pollEvents(Director& director) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: m_quit = true; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                fitWindowToAspect(e.window.data1, e.window.data2);
+                updateViewport();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: setInBackground(false); break;
+            default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            m_mouseDown = true;
+            director.handleTouches(TouchPhase::Began, {0}, {windowToDesign(float(e.button.x), float(e.button.y))});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) break;
+            director.handleTouches(TouchPhase::Moved, {0}, {windowToDesign(float(e.motion.x), float(e.motion.y))});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m_mouseDown) break;
+            m_mouseDown = false;
+            director.handleTouches(TouchPhase::Ended, {0}, {windowToDesign(float(e.button.x), float(e.button.y))});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const long long key = static_cast<long long>(e.tfinger.fingerId);
+            auto it = m_fingerIds.find(key);
+            if (e.type == SDL_FINGERDOWN) {
+                it = m_fingerIds.emplace(key, m_nextFingerId++).first;
+            } else if (it == m_fingerIds.end()) {
+                break;
+            }
+            int winW = 1, winH = 1;
+            if (m_window) SDL_GetWindowSize(m_window, &winW, &winH);
+            const Vec2 p = windowToDesign(e.tfinger.x * winW, e.tfinger.y * winH);
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                              : TouchPhase::Moved;
+            director.handleTouches(phase, {it->second}, {p});
+            if (e.type == SDL_FINGERUP) m_fingerIds.erase(it);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+            break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
+                e.key.keysym.sym == SDLK_BACKSPACE)
+                director.handleKeyReleased(KeyCode::Back);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: setInBackground(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        default: break;
+        }
+    }
+}
+
+bool SdlBackend::decodeImage(const std::string& fullPath, ImageData& out) {
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
+        return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) {
+        std::fprintf(stderr, "glacey: cannot make a texture for %s: %s\n", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Ref<Texture>(new SdlTexture(t, image.width, image.height, path));
+}
+
+void SdlBackend::beginFrame(const Color4B& c) {
+    updateViewport();
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    // The design area gets the clear colour; letterbox bars stay black.
+    SDL_FRect area{m_viewX, m_viewY, m_viewW, m_viewH};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(m_renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                               const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) {
+    if (!vertices || vertexCount == 0) return;
+    SDL_Texture* t = texture ? reinterpret_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
+    if (texture && !t) return; // a texture of another backend (or none made): nothing to draw
+    const SDL_BlendMode mode = toSdl(blend);
+    Batch& b = *m_batch;
+    if (!b.vertices.empty() && (b.texture != t || b.blend != mode)) flush();
+    b.texture = t;
+    b.blend = mode;
+
+    const Size d = getDesignResolution();
+    const float sx = m_viewW / d.width, sy = m_viewH / d.height;
+    const int base = static_cast<int>(b.vertices.size());
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex s;
+        s.position.x = m_viewX + v.x * sx;
+        s.position.y = m_viewY + (d.height - v.y) * sy;
+        s.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        s.tex_coord.x = v.u;
+        s.tex_coord.y = v.v;
+        b.vertices.push_back(s);
+    }
+    if (indices && indexCount > 0) {
+        for (std::size_t i = 0; i < indexCount; ++i)
+            if (indices[i] < vertexCount) b.indices.push_back(base + indices[i]);
+    } else {
+        for (std::size_t i = 0; i < vertexCount; ++i) b.indices.push_back(base + static_cast<int>(i));
+    }
+}
+
+void SdlBackend::flush() {
+    Batch& b = *m_batch;
+    if (b.vertices.empty()) return;
+    if (b.texture) {
+        if (SDL_SetTextureBlendMode(b.texture, b.blend) != 0) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+    } else if (SDL_SetRenderDrawBlendMode(m_renderer, b.blend) != 0) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+void SdlBackend::pushClip(const Rect& rect) {
+    flush();
+    const Size d = getDesignResolution();
+    const float sx = m_viewW / d.width, sy = m_viewH / d.height;
+    Rect px(m_viewX + rect.origin.x * sx, m_viewY + (d.height - rect.origin.y - rect.size.height) * sy,
+            rect.size.width * sx, rect.size.height * sy);
+    if (!m_clips.empty()) {
+        const Rect& outer = m_clips.back();
+        const float x0 = std::max(px.origin.x, outer.origin.x), y0 = std::max(px.origin.y, outer.origin.y);
+        const float x1 = std::min(px.origin.x + px.size.width, outer.origin.x + outer.size.width);
+        const float y1 = std::min(px.origin.y + px.size.height, outer.origin.y + outer.size.height);
+        px = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    m_clips.push_back(px);
+    applyClip();
+}
+
+void SdlBackend::popClip() {
+    flush();
+    if (!m_clips.empty()) m_clips.pop_back();
+    applyClip();
+}
+
+void SdlBackend::applyClip() {
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const Rect& c = m_clips.back();
+    SDL_Rect r{static_cast<int>(std::floor(c.origin.x)), static_cast<int>(std::floor(c.origin.y)),
+               static_cast<int>(std::ceil(c.size.width)), static_cast<int>(std::ceil(c.size.height))};
+    // SDL treats an empty clip as "no clip"; a 1-pixel clip off screen hides everything instead.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlBackend::endFrame() {
+    flush();
+    if (!m_target) SDL_RenderPresent(m_renderer);
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
+    flush();
+    const Size out = getWindowSizeInPixels();
+    const int w = static_cast<int>(out.width), h = static_cast<int>(out.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // The picture is opaque whatever alpha the last draws left behind.
+        auto* p = static_cast<uint8_t*>(shot->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) p[y * shot->pitch + x * 4 + 3] = 255;
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) error = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace eng

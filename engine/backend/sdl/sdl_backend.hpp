@@ -1,0 +1,109 @@
+#pragma once
+// The desktop backend on SDL2: a window (or an offscreen surface), drawing
+// with the SDL renderer, input, SDL_image decoding, SDL_ttf text and
+// SDL_mixer audio. Game code never includes this header's SDL types.
+//
+// Supported: textured and coloured triangles (SDL_RenderGeometry, batched by
+// texture, blend and clip), the four engine blend functions, scissor clips,
+// mouse as touch 0, real touches, Escape/Backspace/AC Back as the back key,
+// F11 full screen, focus loss as going to the background, PNG screenshots.
+// Not supported: arbitrary custom blend factors on the software renderer
+// (they fall back to ordinary alpha blending).
+#include "engine/backend.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class SdlAudioEngine;
+class SdlTextRasterizer;
+
+struct SdlBackendOptions {
+    std::string title = "glacey";
+    Size designSize{648.0f, 1151.0f};
+    /// Render into an offscreen target of exactly the design size (no display needed).
+    bool offscreen = false;
+    /// Open the audio device (off for screenshots and tests).
+    bool audio = true;
+    std::string resourceRoot;
+};
+
+class SdlBackend final : public Backend, private Renderer {
+public:
+    /// Null with `error` set when SDL cannot give a window or a renderer.
+    static std::unique_ptr<SdlBackend> create(const SdlBackendOptions& options, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Renderer& renderer() override { return *this; }
+    bool decodeImage(const std::string& fullPath, ImageData& out) override;
+    Ref<Texture> createTexture(const ImageData& image, const std::string& path) override;
+    void pollEvents(Director& director) override;
+    Size getWindowSizeInPixels() const override;
+    AudioEngine& audio() override;
+    TextRasterizer* textRasterizer() override;
+    void requestQuit() override { m_quit = true; }
+
+    /// The window was closed or the director ended.
+    bool quitRequested() const { return m_quit; }
+    /// Called when the window loses focus or is minimised, and when it comes back.
+    void setOnBackground(std::function<void()> fn) { m_onBackground = std::move(fn); }
+    void setOnForeground(std::function<void()> fn) { m_onForeground = std::move(fn); }
+    /// Saves what the last frame drew as a PNG. False with `error` set on failure.
+    bool saveScreenshot(const std::string& path, std::string& error);
+    /// Which SDL renderer draws ("opengl", "software", ...).
+    std::string rendererName() const;
+
+private:
+    explicit SdlBackend(const SdlBackendOptions& options);
+    bool open(std::string& error);
+
+    // Renderer
+    void beginFrame(const Color4B& clearColour) override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
+                       const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+    void endFrame() override;
+
+    void flush();
+    void applyClip();
+    void updateViewport();
+    void fitWindowToAspect(int width, int height);
+    void toggleFullscreen();
+    Vec2 windowToDesign(float x, float y) const;
+    void setInBackground(bool background);
+
+    SdlBackendOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_target = nullptr; // offscreen software target
+    std::unique_ptr<AudioEngine> m_audio;
+    std::unique_ptr<SdlTextRasterizer> m_text;
+
+    // Where the design area lands in the output, in pixels (letterboxed in full screen).
+    float m_viewX = 0, m_viewY = 0, m_viewW = 1, m_viewH = 1;
+
+    struct Batch;
+    std::unique_ptr<Batch> m_batch;
+    std::vector<Rect> m_clips; // in pixels, already intersected
+
+    bool m_quit = false;
+    bool m_inBackground = false;
+    bool m_mouseDown = false;
+    bool m_resizing = false;
+    std::unordered_map<long long, int> m_fingerIds; // SDL finger id -> our touch id
+    int m_nextFingerId = 1;
+    std::function<void()> m_onBackground, m_onForeground;
+};
+
+} // namespace eng

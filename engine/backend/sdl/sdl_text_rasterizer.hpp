@@ -1,0 +1,45 @@
+#pragma once
+// Text through SDL_ttf: lines, word wrapping to a fixed width, alignment,
+// outline and drop shadow, composed into one straight-alpha RGBA image.
+#include "engine/text_rasterizer.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class SdlTextRasterizer final : public TextRasterizer {
+public:
+    explicit SdlTextRasterizer(std::string resourceRoot);
+    ~SdlTextRasterizer() override;
+    SdlTextRasterizer(const SdlTextRasterizer&) = delete;
+    SdlTextRasterizer& operator=(const SdlTextRasterizer&) = delete;
+
+    bool rasterize(const TextRequest& request, ImageData& out) override;
+    Size measure(const TextRequest& request) override;
+
+private:
+    struct Layout {
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        int lineSkip = 0;
+        int textWidth = 0;
+        int imageWidth = 0;
+        int imageHeight = 0;
+        int pad = 0; // outline width around the glyphs
+    };
+    TTF_Font* font(const std::string& path, int size);
+    bool layout(const TextRequest& request, TTF_Font* f, Layout& out);
+
+    std::string m_root;
+    bool m_ready = false;
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::set<std::string> m_reported;
+};
+
+} // namespace eng
