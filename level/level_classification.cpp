@@ -45,7 +45,10 @@ std::string rangesText(const std::vector<int>& levels) {
     while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
     if (!out.empty()) out += ", ";
     out += std::to_string(levels[i]);
-    if (j > i) out += "-" + std::to_string(levels[j]);
+    if (j > i) {
+      out += '-';
+      out += std::to_string(levels[j]);
+    }
     i = j + 1;
   }
   return out;
