@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -51,6 +52,13 @@ void runWindowed(eng::Director& director, eng::SdlBackend& backend) {
         const double next = frameStart + director.getAnimationInterval();
         const double left = next - clock.now();
         if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
+    }
+    // GLACEY_REPORT_FPS=1 prints the average frame rate on exit (for measuring the renderer).
+    if (const char* report = std::getenv("GLACEY_REPORT_FPS"); report && *report == '1') {
+        const double seconds = clock.now();
+        std::fprintf(stderr, "glacey: %llu frames in %.2f s: %.1f frames per second (%s renderer)\n",
+                     director.getTotalFrames(), seconds, director.getTotalFrames() / std::max(seconds, 1e-9),
+                     backend.rendererName().c_str());
     }
 }
 
