@@ -150,7 +150,8 @@ def success_new():
         text('LabelScore', '0', (324, 612), 50),
         image(UI + 'widgets/coins.png', (290, 545), 0.55, name='JewelImage'),
         text('ScoreNumber', 'x 1', (360, 545), 38, GOLD),
-        widget('ImageView', 'character', (120, 430), size=[150, 200]),
+        # the mascot stands 100 below this placeholder, centred on its middle
+        widget('ImageView', 'character', (120, 520), size=[150, 150]),
         button('buttonReplay', DLG + 'button_replay.png', (282, 335), pressed=DLG + 'button_replay_down.png'),
         action_button('buttonNext', (470, 335), 'Next', scale=0.8),
     ])
@@ -186,7 +187,9 @@ def failed():
         text('LabelTitle', 'Oh no!', (324, 895), 56),
         close_button((578, 890)),
         text('LabelTitle_0', 'Level 1', (324, 800), 44, GOLD),
-        image(DLG + 'light.png', (324, 640), 0.7, name='characterImg'),
+        image(DLG + 'light.png', (324, 640), 0.7),
+        # empty placeholder: the crying mascot appears 100 below it, on the glow
+        widget('ImageView', 'characterImg', (324, 740), size=[150, 150]),
         *hearts,
         action_button('buttonTryAgain', (324, 360), 'Try Again'),
     ])
@@ -361,7 +364,7 @@ def level_select():
                        disabled=UI + 'level_select/level_icon/level_icon_0_locked.png'),
                 widget('TextAtlas', 'label', (0, 4), text=str(j + 1), atlas='Glacey_res/fonts/level_no.png',
                        itemWidth=30, itemHeight=40, startChar='0', scale=0.8),
-                widget('Sprite', 'star', (0, -52), image='Glacey_res/LevelUi/star1.png', visible=False),
+                widget('Sprite', 'star', (0, -38), image='Glacey_res/LevelUi/star1.png', visible=False),
             ]))
         segments.append(image(seg, (W / 2, 0), name=f'bg_map_ep{k}', children=levels))
     # the gate hangs above the point the code gives it, so it sits on the gate level's row

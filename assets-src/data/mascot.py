@@ -133,9 +133,13 @@ PARTS = {
 
 # ------------------------------------------------------------ rig
 
-# Bones: name, parent, x, y (parent space, y up).
+ROOT_SCALE = 0.6
+ROOT_Y = -65        # lifts the feet so the origin sits mid-body
+
+# Bones: name, parent, x, y (parent space, y up; below the root in picture
+# units, which the root scales by ROOT_SCALE).
 BONES = [
-    ('root', None, 0, 0),
+    ('root', None, 0, ROOT_Y),
     ('body', 'root', 0, 12),
     ('head', 'body', 0, 122),
     ('wing_l', 'body', -54, 96),
@@ -184,23 +188,23 @@ ANIMATIONS = {
     },
     # one hop: crouch, leap with wings up, land and settle
     'jump': {
-        'duration': 0.9,
+        'duration': 0.6,
         'bones': {
-            'root': [k(0, y=0), k(0.18, y=0), k(0.45, y=70), k(0.7, y=0), k(0.9, y=0)],
-            'body': [k(0, scaleY=1, scaleX=1), k(0.18, scaleY=0.86, scaleX=1.08), k(0.3, scaleY=1.08, scaleX=0.95),
-                     k(0.7, scaleY=0.9, scaleX=1.06), k(0.9, scaleY=1, scaleX=1)],
-            'wing_l': [k(0, rotation=0), k(0.3, rotation=70), k(0.6, rotation=40), k(0.9, rotation=0)],
-            'wing_r': [k(0, rotation=0), k(0.3, rotation=-70), k(0.6, rotation=-40), k(0.9, rotation=0)],
-            'foot_l': [k(0, rotation=0), k(0.45, rotation=-15), k(0.7, rotation=0)],
-            'foot_r': [k(0, rotation=0), k(0.45, rotation=15), k(0.7, rotation=0)],
+            'root': [k(0, y=0), k(0.12, y=0), k(0.3, y=32), k(0.47, y=0), k(0.6, y=0)],
+            'body': [k(0, scaleY=1, scaleX=1), k(0.12, scaleY=0.86, scaleX=1.08), k(0.2, scaleY=1.08, scaleX=0.95),
+                     k(0.47, scaleY=0.9, scaleX=1.06), k(0.6, scaleY=1, scaleX=1)],
+            'wing_l': [k(0, rotation=0), k(0.2, rotation=70), k(0.4, rotation=40), k(0.6, rotation=0)],
+            'wing_r': [k(0, rotation=0), k(0.2, rotation=-70), k(0.4, rotation=-40), k(0.6, rotation=0)],
+            'foot_l': [k(0, rotation=0), k(0.3, rotation=-15), k(0.47, rotation=0)],
+            'foot_r': [k(0, rotation=0), k(0.3, rotation=15), k(0.47, rotation=0)],
         },
-        'slots': {'eyes': [k(0, attachment='eyes_open'), k(0.25, attachment='eyes_closed'), k(0.75, attachment='eyes_open')]},
+        'slots': {'eyes': [k(0, attachment='eyes_open'), k(0.17, attachment='eyes_closed'), k(0.5, attachment='eyes_open')]},
     },
     # cheering: quick hops with flapping wings and happy eyes
     'fastjump': {
         'duration': 0.5,
         'bones': {
-            'root': [k(0, y=0), k(0.08, y=0), k(0.25, y=45), k(0.42, y=0), k(0.5, y=0)],
+            'root': [k(0, y=0), k(0.08, y=0), k(0.25, y=26), k(0.42, y=0), k(0.5, y=0)],
             'body': [k(0, scaleY=0.9, scaleX=1.06), k(0.12, scaleY=1.06, scaleX=0.96), k(0.42, scaleY=0.92, scaleX=1.05),
                      k(0.5, scaleY=0.9, scaleX=1.06)],
             'head': [k(0, rotation=-5), k(0.25, rotation=5), k(0.5, rotation=-5)],
@@ -266,6 +270,8 @@ def _skeleton_doc():
         b = {'name': name}
         if parent:
             b.update(parent=parent, x=x, y=y)
+        else:
+            b.update(x=x, y=y, scaleX=ROOT_SCALE, scaleY=ROOT_SCALE)
         bones.append(b)
     slots = []
     for name, bone, att, x, y in SLOTS:
@@ -293,7 +299,8 @@ def skeleton(res):
 # on its own bone below the moving joint. Bone positions are y up.
 def _armature_bones(prefix, eyes, tears):
     return [
-        {'name': 'body', 'image': f'{prefix}_body.png', 'x': 0, 'y': 74, 'z': 2},
+        {'name': 'root', 'x': 0, 'y': ROOT_Y, 'scaleX': ROOT_SCALE, 'scaleY': ROOT_SCALE},
+        {'name': 'body', 'parent': 'root', 'image': f'{prefix}_body.png', 'x': 0, 'y': 74, 'z': 2},
         {'name': 'belly', 'parent': 'body', 'image': f'{prefix}_belly.png', 'x': 0, 'y': -12, 'z': 3},
         {'name': 'scarf', 'parent': 'body', 'image': f'{prefix}_scarf.png', 'x': 6, 'y': 46, 'z': 4},
         {'name': 'shoulder_l', 'parent': 'body', 'x': -54, 'y': 34},
@@ -304,8 +311,8 @@ def _armature_bones(prefix, eyes, tears):
         {'name': 'head', 'parent': 'neck', 'image': f'{prefix}_head.png', 'x': 0, 'y': 38, 'z': 5},
         {'name': 'eyes', 'parent': 'head', 'image': f'{prefix}_{eyes}.png', 'x': 0, 'y': 6, 'z': 6},
         {'name': 'beak', 'parent': 'head', 'image': f'{prefix}_beak.png', 'x': 0, 'y': -12, 'z': 7},
-        {'name': 'foot_l', 'image': f'{prefix}_foot.png', 'x': -24, 'y': 8, 'z': 0},
-        {'name': 'foot_r', 'image': f'{prefix}_foot.png', 'x': 24, 'y': 8, 'z': 0},
+        {'name': 'foot_l', 'parent': 'root', 'image': f'{prefix}_foot.png', 'x': -24, 'y': 8, 'z': 0},
+        {'name': 'foot_r', 'parent': 'root', 'image': f'{prefix}_foot.png', 'x': 24, 'y': 8, 'z': 0},
     ] + ([
         {'name': 'tear_l', 'parent': 'head', 'image': f'{prefix}_tear.png', 'x': -22, 'y': -30, 'z': 8},
         {'name': 'tear_r', 'parent': 'head', 'image': f'{prefix}_tear.png', 'x': 22, 'y': -30, 'z': 8},
@@ -329,9 +336,9 @@ def armatures(res):
                 'neck': ANIMATIONS['normal']['bones']['head'],
                 'shoulder_l': ANIMATIONS['normal']['bones']['wing_l'],
                 'shoulder_r': ANIMATIONS['normal']['bones']['wing_r']}},
-            'jump': {'duration': 0.9, 'loop': False, 'bones': {
-                'body': [k(0, y=0, scaleY=1), k(0.18, y=-8, scaleY=0.86), k(0.45, y=70, scaleY=1.08), k(0.7, y=0, scaleY=0.9),
-                         k(0.9, y=0, scaleY=1)],
+            'jump': {'duration': 0.6, 'loop': False, 'bones': {
+                'root': ANIMATIONS['jump']['bones']['root'],
+                'body': ANIMATIONS['jump']['bones']['body'],
                 'shoulder_l': ANIMATIONS['jump']['bones']['wing_l'],
                 'shoulder_r': ANIMATIONS['jump']['bones']['wing_r']}},
         },
