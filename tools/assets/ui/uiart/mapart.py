@@ -111,15 +111,119 @@ def _clear_of_road(x, y_up, margin):
     return abs(x - road_x(y_up)) > margin
 
 
+def lollipop(c, x, y, s):
+    c.rectangle(x - s * 0.04, y - s * 0.9, s * 0.08, s * 0.9)
+    c.set_source_rgba(1, 1, 1, 1)
+    c.fill()
+    cy = y - s * 0.9 - s * 0.3
+    D.ellipse(c, x, cy, s * 0.32, s * 0.32)
+    c.set_source_rgba(*P.PINK_DARK)
+    c.fill()
+    c.save()
+    D.ellipse(c, x, cy, s * 0.29, s * 0.29)
+    c.clip()
+    c.set_source_rgba(1, 1, 1, 1)
+    c.paint()
+    c.set_line_width(s * 0.09)
+    c.set_source_rgba(*P.PINK)
+    c.set_line_cap(0)
+    a = 0.0
+    c.move_to(x, cy)
+    while a < 6 * math.pi:
+        r = s * 0.3 * a / (6 * math.pi)
+        c.line_to(x + r * math.cos(a), cy + r * math.sin(a))
+        a += 0.15
+    c.stroke()
+    c.set_line_cap(1)
+    D.ellipse(c, x - s * 0.1, cy - s * 0.12, s * 0.1, s * 0.06)
+    c.set_source_rgba(1, 1, 1, 0.7)
+    c.fill()
+    c.restore()
+
+
+def mountain(c, x, y, s, col):
+    for dx, hh, ww in ((-0.35, 0.7, 0.45), (0.3, 0.8, 0.5), (0, 1.0, 0.55)):
+        px = x + dx * s
+        c.move_to(px - ww * s, y)
+        c.line_to(px, y - hh * s)
+        c.line_to(px + ww * s, y)
+        c.close_path()
+        c.set_source(D.lin(px - ww * s, 0, px + ww * s, 0, [(0, D.lighten(col, 0.35)), (0.5, col), (1, D.darken(col, 0.3))]))
+        c.fill()
+        c.move_to(px - ww * s * 0.38, y - hh * s * 0.62)
+        c.line_to(px, y - hh * s)
+        c.line_to(px + ww * s * 0.38, y - hh * s * 0.62)
+        for i in range(3, 0, -1):
+            c.line_to(px - ww * s * 0.38 + ww * s * 0.76 * i / 4, y - hh * s * (0.58 + 0.06 * (i % 2)))
+        c.close_path()
+        c.set_source_rgba(1, 1, 1, 0.95)
+        c.fill()
+
+
+def _landmark(c, k, x, y, rng):
+    """The big feature in a bay of the road (y is the picture row of its foot)."""
+    snow_mound(c, x, y, 170, 46, D.rgb('#CFE8FA'))
+    if k == 0:
+        for dx, s in ((-80, 150), (70, 130), (0, 180)):
+            lollipop(c, x + dx, y - 10, s)
+        for dx in (-130, 130):
+            pine(c, x + dx, y + 10, 120, col=D.rgb('#E25C9A'))
+    elif k == 1:
+        D.ellipse(c, x, y - 30, 180, 70)
+        c.set_source_rgba(*D.rgb('#9FD2F2'))
+        c.fill()
+        D.ellipse(c, x, y - 34, 168, 60)
+        c.set_source(D.lin(0, y - 94, 0, y + 26, [(0, D.rgb('#D8F4FF')), (1, D.rgb('#5FBDF2'))]))
+        c.fill()
+        for dx, dy, l in ((-60, -50, 70), (20, -30, 90), (70, -55, 40)):
+            c.move_to(x + dx, y + dy)
+            c.line_to(x + dx + l, y + dy - 8)
+            c.set_source_rgba(1, 1, 1, 0.7)
+            c.set_line_width(4)
+            c.stroke()
+        I.penguin(c, x + 30, y - 70, 90, 'happy', wave=True)
+        mode_symbol(c, 2, x - 90, y - 30, 50)
+    elif k == 2:
+        snow_mound(c, x, y - 40, 150, 90, D.rgb('#FFC9E0'))
+        snow_mound(c, x - 40, y - 100, 90, 60, D.rgb('#FFF0D0'))
+        D.ellipse(c, x - 40, y - 165, 20, 20)
+        c.set_source_rgba(*D.rgb('#E8203C'))
+        c.fill()
+        I.sundae(c, x + 100, y - 60, 120)
+        mode_symbol(c, 1, x - 110, y - 20, 100)
+    elif k == 3:
+        mountain(c, x, y, 200, D.rgb('#9C86E8'))
+        crystal(c, x - 140, y + 10, 90, D.rgb('#C8A8FF'))
+        crystal(c, x + 140, y + 10, 80)
+        I.star(c, x, y - 240, 22)
+    else:
+        igloo(c, x - 40, y, 190)
+        snow_mound(c, x + 110, y - 30, 40, 36)
+        snow_mound(c, x + 110, y - 80, 30, 28)
+        mode_symbol(c, 3, x + 110, y - 130, 100)
+    return (x, y)
+
+
 def _decorate(c, k, h, rng):
+    # one landmark in each bay the road leaves, alternating sides
+    marks = []
+    for q in range(int(h / PERIOD * 2)):
+        yu = PERIOD / 4 + q * PERIOD / 2
+        side = -1 if math.sin(2 * math.pi * yu / PERIOD) > 0 else 1
+        x = W / 2 + side * 175
+        marks.append((x, yu))
+    for x, yu in sorted(marks, key=lambda p: -p[1]):
+        _landmark(c, k, x, h - yu + 80, rng)
     spots = []
     tries = 0
-    while len(spots) < 38 and tries < 3000:
+    while len(spots) < 24 and tries < 3000:
         tries += 1
         x, yu = rng.uni(30, W - 30), rng.uni(80, h - 80)
         if not _clear_of_road(x, yu, ROAD * 0.5 + 75):
             continue
         if any(math.hypot(x - a, yu - b) < 110 for a, b in spots):
+            continue
+        if any(abs(x - a) < 210 and -60 < yu - b + 80 < 300 for a, b in marks):
             continue
         spots.append((x, yu))
     spots.sort(key=lambda p: -p[1])   # far (top) first
