@@ -1,18 +1,30 @@
 #include "desktop/first_scene.hpp"
 
+#include "app/player_state.hpp"
+#include "board/board_scene.hpp"
 #include "engine/layer.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
 
-// Until the title screen and the map exist the game opens on the title
-// picture; a board scene replaces this as soon as the board can run alone.
-eng::Ref<eng::Scene> createFirstScene(int /*level*/) {
+namespace {
+
+// Shown when the level cannot be read: the title picture (the reason is on stderr).
+eng::Ref<eng::Scene> createTitlePictureScene() {
     auto scene = eng::Scene::create();
-    auto bg = eng::LayerColor::create(eng::Color4B(120, 190, 235, 255), 648, 1151);
-    scene->addChild(bg);
+    scene->addChild(eng::LayerColor::create(eng::Color4B(120, 190, 235, 255), 648, 1151));
     if (auto pic = eng::Sprite::create("Glacey_res/pic_bg/mainpic.png")) {
         pic->setPosition(324, 575);
         scene->addChild(pic);
     }
     return scene;
+}
+
+} // namespace
+
+// Until the title screen and the map exist the game opens on the board of the
+// asked-for level, else of the player's current level.
+eng::Ref<eng::Scene> createFirstScene(int level) {
+    const int n = level > 0 ? level : g_nLevelIndex;
+    if (auto scene = createBoardScene(n)) return scene;
+    return createTitlePictureScene();
 }
