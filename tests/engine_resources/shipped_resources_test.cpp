@@ -79,3 +79,51 @@ TEST(ShippedResources, SkeletonArmatureParticleAndFontFilesParse) {
         EXPECT_TRUE(parseBMFont(slurp(f), f.string(), &error)) << error;
     }
 }
+
+#include "engine/armature.hpp"
+#include "engine/director.hpp"
+#include "engine/headless/headless_backend.hpp"
+#include "engine/particle_system.hpp"
+#include "engine/scene.hpp"
+#include "engine/skeleton_animation.hpp"
+#include "engine/ui/layout_loader.hpp"
+
+// Everything built from the real files on the headless backend, drawn for a second.
+TEST(ShippedResources, BuildAndRunOnTheHeadlessBackend) {
+    if (!fs::exists(kRes / "Glacey_res")) GTEST_SKIP() << "no resources under " << kRes;
+    headless::HeadlessBackend backend;
+    backend.setResourceRoot(kRes.string());
+    auto director = Director::create(backend);
+    ASSERT_TRUE(director);
+    Ref<Scene> scene = Scene::create();
+    director->runWithScene(scene);
+
+    for (const auto& f : filesEndingIn(".json")) {
+        if (slurp(f).find("\"glacey-layout\"") == std::string::npos) continue;
+        const std::string rel = fs::relative(f, kRes).string();
+        std::string error;
+        Ref<Node> layout = ui::LayoutLoader::load(rel, &error);
+        EXPECT_TRUE(layout) << error;
+        if (layout) scene->addChild(layout);
+    }
+    if (fs::exists(kRes / "Glacey_res/LevelUi/LevelSelectScene.csb"))
+        EXPECT_TRUE(ui::LayoutLoader::load("Glacey_res/LevelUi/LevelSelectScene.csb"));
+    if (fs::exists(kRes / "ani/skeleton.json")) {
+        Ref<SkeletonAnimation> mascot = SkeletonAnimation::createWithFile("ani/skeleton.json", "ani/skeleton.atlas");
+        ASSERT_TRUE(mascot);
+        for (const auto& a : mascot->getData().animations) EXPECT_GT(a.duration, 0) << a.name;
+        scene->addChild(mascot);
+    }
+    for (const auto& f : filesEndingIn(".ExportJson")) {
+        const std::string rel = fs::relative(f, kRes).string();
+        ASSERT_TRUE(ArmatureDataManager::getInstance().addArmatureFileInfo(rel));
+    }
+    for (const auto& f : filesEndingIn(".plist")) {
+        Ref<ParticleSystem> p = ParticleSystem::create(fs::relative(f, kRes).string());
+        ASSERT_TRUE(p) << f;
+        EXPECT_TRUE(p->getTexture()) << f << ": texture " << p->getConfig().texturePath;
+        scene->addChild(p);
+    }
+    for (int i = 0; i < 60; ++i) director->mainLoopStep(1.0f / 60.0f);
+    ArmatureDataManager::getInstance().clear();
+}
