@@ -282,33 +282,48 @@ def chest(c, cx, cy, s, open_=False):
         for (dx, dy, rr) in ((-0.2, -0.12, 0.1), (0.15, -0.2, 0.13), (0.02, -0.05, 0.08)):
             star(c, cx + dx * s, y + dy * s, rr * s)
     else:
-        ly = y - s * 0.22
-        c.move_to(x, y + s * 0.02)
-        c.curve_to(x, ly - s * 0.05, x + w, ly - s * 0.05, x + w, y + s * 0.02)
-        c.close_path()
+        # domed lid, banded like the body, with snow on its crown
+        lh = s * 0.3
+        ly = y - lh
+        def lid(t, inset):
+            t.move_to(x + inset, y + s * 0.02)
+            t.line_to(x + inset, ly + lh * 0.45)
+            t.curve_to(x + inset, ly + inset * 0.4, x + w * 0.25, ly + inset, cx, ly + inset)
+            t.curve_to(x + w * 0.75, ly + inset, x + w - inset, ly + inset * 0.4, x + w - inset, ly + lh * 0.45)
+            t.line_to(x + w - inset, y + s * 0.02)
+            t.close_path()
+        lid(c, 0)
         c.set_source_rgba(*wood_d)
         c.fill()
-        c.move_to(x + s * 0.03, y)
-        c.curve_to(x + s * 0.03, ly - s * 0.01, x + w - s * 0.03, ly - s * 0.01, x + w - s * 0.03, y)
-        c.close_path()
-        c.set_source(D.lin(0, ly, 0, y, [(0, D.lighten(wood, 0.35)), (1, wood)]))
+        lid(c, s * 0.03)
+        c.set_source(D.lin(0, ly, 0, y, [(0, D.lighten(wood, 0.4)), (1, wood)]))
         c.fill()
+        c.save()
+        lid(c, s * 0.03)
+        c.clip()
         for bx in (x + w * 0.18, x + w * 0.82):
-            c.rectangle(bx - s * 0.05, ly + s * 0.02, s * 0.1, y - ly)
+            c.rectangle(bx - s * 0.05, ly, s * 0.1, lh + s * 0.05)
             c.set_source(D.lin(bx - s * 0.05, 0, bx + s * 0.05, 0, [(0, P.GOLD_DARK), (0.5, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
             c.fill()
+        D.ellipse(c, cx - w * 0.2, ly + lh * 0.3, w * 0.18, lh * 0.12)
+        c.set_source_rgba(1, 1, 1, 0.35)
+        c.fill()
+        c.restore()
+        c.rectangle(x - s * 0.01, y - s * 0.02, w + s * 0.02, s * 0.05)
+        c.set_source(D.lin(0, y - s * 0.02, 0, y + s * 0.03, [(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
+        c.fill()
+        # snow on the crown
+        c.move_to(x + w * 0.12, ly + lh * 0.2)
+        c.curve_to(x + w * 0.3, ly - lh * 0.12, x + w * 0.7, ly - lh * 0.12, x + w * 0.88, ly + lh * 0.2)
+        c.curve_to(x + w * 0.75, ly + lh * 0.32, x + w * 0.6, ly + lh * 0.18, x + w * 0.5, ly + lh * 0.28)
+        c.curve_to(x + w * 0.38, ly + lh * 0.18, x + w * 0.25, ly + lh * 0.34, x + w * 0.12, ly + lh * 0.2)
+        c.set_source(D.lin(0, ly - lh * 0.1, 0, ly + lh * 0.3, [(0, (1, 1, 1, 1)), (1, D.rgb('#D6ECFA'))]))
+        c.fill()
     # lock plate with a star
     D.rrect(c, cx - s * 0.1, y - s * 0.05, s * 0.2, s * 0.2, s * 0.04)
     c.set_source(D.lin(0, y - s * 0.05, 0, y + s * 0.15, [(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
     c.fill()
     star(c, cx, y + s * 0.05, s * 0.065)
-    # snow on the top edge
-    if not open_:
-        c.move_to(x + s * 0.05, y - s * 0.17)
-        c.curve_to(x + w * 0.3, y - s * 0.27, x + w * 0.7, y - s * 0.27, x + w - s * 0.05, y - s * 0.17)
-        c.curve_to(x + w * 0.7, y - s * 0.2, x + w * 0.3, y - s * 0.2, x + s * 0.05, y - s * 0.17)
-        c.set_source_rgba(1, 1, 1, 0.95)
-        c.fill()
 
 
 def hammer(c, cx, cy, s):
