@@ -4,4 +4,5 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../../.." && pwd)"
+export PYTHONDONTWRITEBYTECODE=1
 exec /usr/bin/python3 "$here/generate.py" "$root"
