@@ -148,6 +148,9 @@ void Label::rasterizeIfNeeded() {
     ++m_rasterizeCount;
     if (!rasterizer->rasterize(m_request, image) || image.width <= 0 || image.height <= 0) return;
     m_texture = backend->createTexture(image, {});
+    // A label made before the director existed was sized by estimate.
+    if (m_texture && getContentSize() != Size(float(image.width), float(image.height)))
+        setContentSize(Size(float(image.width), float(image.height)));
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld, const Color4B& tint) {

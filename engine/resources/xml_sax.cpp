@@ -32,6 +32,17 @@ void walk(const pugi::xml_node& node, XmlSaxDelegate& delegate) {
 
 } // namespace
 
+std::vector<const char*> flattenAttributes(const std::vector<XmlAttribute>& attributes) {
+    std::vector<const char*> flat;
+    flat.reserve(attributes.size() * 2 + 1);
+    for (const auto& a : attributes) {
+        flat.push_back(a.name.c_str());
+        flat.push_back(a.value.c_str());
+    }
+    flat.push_back(nullptr);
+    return flat;
+}
+
 bool XmlSaxParser::parseString(std::string_view xml, XmlSaxDelegate& delegate, std::string* error,
                                const std::string& sourceName) {
     pugi::xml_document doc;

@@ -53,6 +53,16 @@ TEST(XmlSax, MalformedInputIsRejectedBeforeAnyEvent) {
     }
 }
 
+TEST(XmlSax, FlatAttributeListEndsWithNull) {
+    const std::vector<XmlAttribute> attributes = {{"name", "arm"}, {"x", "1"}};
+    const auto flat = flattenAttributes(attributes);
+    ASSERT_EQ(flat.size(), 5u);
+    EXPECT_STREQ(flat[0], "name");
+    EXPECT_STREQ(flat[3], "1");
+    EXPECT_EQ(flat[4], nullptr);
+    EXPECT_EQ(flattenAttributes({}).size(), 1u);
+}
+
 TEST(XmlSax, MissingFileErrorNamesTheFile) {
     Recorder r;
     std::string error;

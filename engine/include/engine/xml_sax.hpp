@@ -12,6 +12,10 @@ struct XmlAttribute {
     std::string value;
 };
 
+// The attributes as one flat list: name, value, name, value, ..., nullptr.
+// The pointers are into `attributes` and live as long as it does.
+std::vector<const char*> flattenAttributes(const std::vector<XmlAttribute>& attributes);
+
 class XmlSaxDelegate {
 public:
     virtual ~XmlSaxDelegate() = default;
