@@ -167,6 +167,28 @@ TEST(PictureSizes, MatchWhatTheCodeCuts) {
   EXPECT_EQ(level.width % 30, 0u) << "level atlas width is not a whole number of 30-unit glyphs";
 }
 
+TEST(PictureSizes, InterfacePicturesMatchTheirGeneratorTable) {
+  // assets-src/ui/sizes.tsv is written with the pictures; layouts are laid
+  // out against it, so a stale or hand-edited picture shows up here
+  std::ifstream in(std::string(GLACEY_SOURCE_DIR) + "/assets-src/ui/sizes.tsv");
+  ASSERT_TRUE(in) << "assets-src/ui/sizes.tsv missing";
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    size_t a = line.find('\t'), b = line.find('\t', a + 1);
+    ASSERT_NE(b, std::string::npos) << "bad row: " << line;
+    std::string path = line.substr(0, a);
+    uint32_t w = static_cast<uint32_t>(std::stoul(line.substr(a + 1, b - a - 1)));
+    uint32_t h = static_cast<uint32_t>(std::stoul(line.substr(b + 1)));
+    auto s = readImageSize(res(path));
+    EXPECT_TRUE(s.ok) << path << ": " << s.error;
+    EXPECT_EQ(s.width, w) << path;
+    EXPECT_EQ(s.height, h) << path;
+    ++rows;
+  }
+  EXPECT_GT(rows, 100);
+}
+
 TEST(PictureSizes, TitleRibbonPiecesShareOneHeight) {
   // laid side by side and scaled alike, so a different height shows a step
   const std::string dir = "Glacey_res/pic/ui/dialog/";
