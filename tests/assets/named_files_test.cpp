@@ -28,7 +28,7 @@ struct Category {
 const Category kCategories[] = {
     {"Glacey_res/pic/ui/", Status::kRequired},
     {"Glacey_res/LevelUi/star", Status::kRequired},
-    {"Glacey_res/LevelUi/LevelSelectScene.csb", Status::kPending},
+    {"Glacey_res/LevelUi/LevelSelectScene.csb", Status::kRequired},
     {"Glacey_res/fonts/", Status::kRequired},
     {"Glacey_res/pic_bg/", Status::kRequired},
     {"Glacey_res/pic_bg_1/", Status::kRequired},
@@ -41,7 +41,7 @@ const Category kCategories[] = {
     {"Glacey_res/music/", Status::kRequired},
     {"Glacey_res/levels/", Status::kPending},  // see kLevelsRequiredUpTo
     {"ani/", Status::kRequired},
-    {"", Status::kPending},  // the dialog layouts at the resource root
+    {"", Status::kRequired},  // the dialog layouts at the resource root
 };
 
 // Level files 1..kLevelsRequiredUpTo are required; higher ones follow the
