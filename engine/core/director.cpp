@@ -91,7 +91,7 @@ void Director::applyPendingScene() {
         m_outgoing = std::move(m_running);
         m_running = std::move(next);
         m_fadeDuration = m_pendingFade;
-        m_fadeElapsed = 0.0f;
+        m_fadeElapsed = 0.0;
         m_running->onEnter();
         return;
     }
@@ -107,7 +107,7 @@ void Director::applyPendingScene() {
 void Director::advanceTransition(float dt) {
     if (!m_outgoing) return;
     m_fadeElapsed += dt;
-    if (m_fadeElapsed + float(kActionTimeEpsilon) < m_fadeDuration) return;
+    if (m_fadeElapsed + kActionTimeEpsilon < m_fadeDuration) return;
     Ref<Scene> old = std::move(m_outgoing);
     old->onExit();
     old->cleanup();
@@ -155,8 +155,8 @@ void Director::drawFrame() {
     r.beginFrame(m_clearColor);
     float veil = 0.0f;  // black over the scene during a fade, 0..1
     Scene* shown = m_running.get();
-    if (m_outgoing && m_fadeDuration > 0.0f) {
-        float t = std::clamp(m_fadeElapsed / m_fadeDuration, 0.0f, 1.0f);
+    if (m_outgoing && m_fadeDuration > 0.0) {
+        float t = std::clamp(float(m_fadeElapsed / m_fadeDuration), 0.0f, 1.0f);
         if (t < 0.5f) {
             shown = m_outgoing.get();
             veil = t * 2.0f;

@@ -104,8 +104,8 @@ private:
     Ref<Scene> m_outgoing;   // shown during the first half of a fade, leaves at its end
     Ref<Scene> m_pending;    // asked for, enters at the end of the frame's updates
     float m_pendingFade = 0.0f;
-    float m_fadeDuration = 0.0f;
-    float m_fadeElapsed = 0.0f;
+    double m_fadeDuration = 0.0;
+    double m_fadeElapsed = 0.0;  // double: 60 float frame times must sum to 1 s
     bool m_inFrame = false;
 
     Size m_designSize{648.0f, 1151.0f};
