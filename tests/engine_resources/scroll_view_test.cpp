@@ -126,8 +126,9 @@ TEST_F(ScrollViewTest, DraggingFromAButtonScrollsAndCancelsTheClick) {
     bool cancelled = false;
     button->addClickEventListener([&](Widget*) { ++clicks; });
     button->addTouchEventListener([&](Widget*, TouchEventType t) { cancelled |= t == TouchEventType::Cancelled; });
-    view->addChild(button);
+    view->addChild(button, 0, "btn");
     EXPECT_EQ(button->getParent(), view->getInnerContainer());
+    EXPECT_EQ(view->getInnerContainer()->getChildByName("btn"), button.get());
     view->setContentOffset(Vec2(0, -300));
     button->setPosition(100, 500); // on screen at (200, 300) again
 

@@ -59,6 +59,8 @@ public:
     bool isScrolling() const;
     Vec2 getScrollVelocity() const { return m_velocity; }
 
+    using Panel::addChild;
+    using Panel::removeChild;
     void addChild(Ref<Node> child, int localZOrder = 0, int tag = -1) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
