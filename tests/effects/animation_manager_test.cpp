@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "effects/animation_manager.hpp"
@@ -216,6 +217,62 @@ TEST_F(ManagerTest, SheetAnimationsWithoutFilesPlayNothing) {
     world.run(1.0f);
     manager->runCustAnimation(ANIM_ROW_COL, Vec2(200, 200));  // not a sheet type
     SUCCEED();
+}
+
+}  // namespace
+
+#include "app/game_app.hpp"
+#include "app/sound_ids.hpp"
+#include "engine/recording_audio_engine.hpp"
+
+namespace {
+
+TEST_F(ManagerTest, SoundsOfTheEffects) {
+    eng::RecordingAudioEngine audio;  // outlives the app, which stops it on the way out
+    GameApp app;
+    app.soundInit(audio);
+    app.setEffEnable(true);
+    struct Case { const char* name; std::function<void()> play; const char* sound; };
+    const Case cases[] = {
+        {"hammer", [&] { manager->runCustAnimation(ANIM_HAMMER, Vec2(64, 64)); }, g_strEffectFiles[EFF_HAMMER]},
+        {"bomb", [&] { manager->runCustAnimation(ANIM_BOMB, Vec2(64, 64)); }, g_strEffectFiles[EFF_BOMB_EXPLOSION]},
+        {"weapon", [&] { manager->runCustAnimation(ANIM_WEAPON_ON_MONSTER, Vec2(64, 64)); }, nullptr},
+        {"chocolate", [&] { manager->runCandyDestroyAnim(97, Vec2(64, 64)); }, g_strEffectFiles[EFF_ROCK]},
+        {"jewel block", [&] { manager->runCandyDestroyAnim(80, Vec2(64, 64)); }, g_strEffectFiles[EFF_ROCK]},
+        {"lock", [&] { manager->runCandyDestroyAnim(52, Vec2(64, 64)); }, nullptr},
+        {"wall", [&] { manager->runCandyDestroyAnim(38, Vec2(64, 64)); }, nullptr},
+        {"candy", [&] { manager->runCandyDestroyAnim(2, Vec2(64, 64)); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        audio.clear();
+        c.play();
+        const auto played = audio.callsNamed("playEffect");
+        if (!c.sound) {
+            EXPECT_TRUE(played.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(played.size(), 1u) << c.name;
+        EXPECT_NE(played[0].path.find(c.sound), std::string::npos) << c.name << ": " << played[0].path;
+    }
+}
+
+// The real bomb sheet at 0.01 s per frame. The engine's timers fire at most
+// once per drawn frame, so its 50 frames take 50 drawn frames (0.82 s).
+TEST(SheetAnimation, RealBombSheetPlaysOnceAtItsFrameRate) {
+    EffectsWorld world;
+    auto bomb = AnimationSprite::create();
+    world.scene()->addChild(bomb);
+    bomb->setInitInfo(std::string(GLACEY_RES_DIR) + "/Glacey_res/pic/effect/bomb", "sheets6.xml", "animations6.xml");
+    ASSERT_FALSE(bomb->m_dicParts.empty());
+    int ended = 0;
+    bomb->runCustomAction("anim", false, [&](eng::Node*) { ++ended; }, 0.01f, true, 1);
+    EXPECT_EQ(bomb->m_nFrameCount, 50);
+    world.run(0.8f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(bomb->isVisible());
+    world.run(0.05f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(bomb->isVisible());
 }
 
 }  // namespace
