@@ -183,7 +183,7 @@ def mainpic(c, w, h):
     snow_mound(c, cx, h * 0.86, w * 0.46, h * 0.1)
     crystal(c, w * 0.16, h * 0.86, 120)
     crystal(c, w * 0.86, h * 0.87, 90, D.rgb('#C8A8FF'))
-    mode_symbol(c, 3, w * 0.78, h * 0.66, 190)
+    I.snowman(c, w * 0.8, h * 0.88, 330)
     I.penguin(c, cx - 30, h * 0.5, 420, 'happy', wave=True)
     mode_symbol(c, 0, w * 0.2, h * 0.7, 130)
     mode_symbol(c, 0, w * 0.36, h * 0.86, 90)

@@ -500,7 +500,7 @@ def _loading_scene(c, w, h, k):
     props = ['candy', 'gift', 'snowman', 'star']
     prop = props[k]
     if prop == 'snowman':
-        mode_symbol(c, 3, cx + w * 0.25, cy + h * 0.12, w * 0.4)
+        I.snowman(c, cx + w * 0.24, cy + h * 0.34, h * 0.54)
     I.penguin(c, cx - (w * 0.06 if prop != 'star' else 0), cy + h * 0.02, h * 0.6,
               'happy' if k % 2 == 0 else 'normal', wave=(k == 3))
     if prop == 'candy':
@@ -605,7 +605,7 @@ def text_glacey(c, w, h):
 
 @picture(DLG + 'text_play.png', 210, 84)
 def text_play(c, w, h):
-    _lettering(c, w, h, 'Play', 70, (1, 1, 1, 1), D.rgb('#E6FFD0'), D.rgb('#2A7A16'))
+    _lettering(c, w, h, 'Play', 70, (1, 1, 1, 1), P.GOLD_LIGHT, D.rgb('#23661A'))
 
 
 @picture(DLG + 'text_no_match.png', 480, 110)

@@ -454,3 +454,59 @@ def snow_cap(c, x, y, w, bumps=4, depth=10):
     c.close_path()
     c.set_source(D.lin(0, y - depth, 0, y + depth * 1.5, [(0, (1, 1, 1, 1)), (1, D.rgb('#D4ECFB'))]))
     c.fill()
+
+
+def snowman(c, cx, foot, h, grumpy=True):
+    """The snow boss standing on (cx, foot), h tall with his hat."""
+    r1, r2 = h * 0.26, h * 0.19
+    y1 = foot - r1
+    y2 = y1 - r1 * 0.75 - r2
+    for s in (-1, 1):   # twig arms
+        c.move_to(cx + s * r1 * 0.7, y1 - r1 * 0.55)
+        c.line_to(cx + s * r1 * 1.6, y1 - r1 * 1.15)
+        c.move_to(cx + s * r1 * 1.3, y1 - r1 * 0.95)
+        c.line_to(cx + s * r1 * 1.45, y1 - r1 * 1.35)
+    c.set_source_rgba(*D.rgb('#7A4A2A'))
+    c.set_line_width(max(2, h * 0.025))
+    c.stroke()
+    for (yy, rr) in ((y1, r1), (y2, r2)):
+        D.ellipse(c, cx, yy, rr, rr * 0.95)
+        c.set_source(D.rad(cx - rr * 0.35, yy - rr * 0.4, rr * 0.1, rr * 1.1,
+                           [(0, (1, 1, 1, 1)), (0.7, D.rgb('#E3F2FC')), (1, D.rgb('#A9D2F0'))]))
+        c.fill()
+    for k in range(3):  # coal buttons
+        D.ellipse(c, cx, y1 - r1 * 0.45 + k * r1 * 0.35, r1 * 0.08, r1 * 0.08)
+        c.set_source_rgba(*D.rgb('#2A2440'))
+        c.fill()
+    # scarf
+    D.rrect(c, cx - r2 * 0.95, y2 + r2 * 0.62, r2 * 1.9, r2 * 0.32, r2 * 0.15)
+    c.set_source(D.lin(0, y2 + r2 * 0.6, 0, y2 + r2, [(0, D.rgb('#8FD3FF')), (1, D.rgb('#2E8FE0'))]))
+    c.fill()
+    D.rrect(c, cx + r2 * 0.35, y2 + r2 * 0.75, r2 * 0.35, r2 * 0.8, r2 * 0.1)
+    c.fill()
+    # face
+    c.set_source_rgba(*D.rgb('#2A2440'))
+    for s in (-1, 1):
+        D.ellipse(c, cx + s * r2 * 0.36, y2 - r2 * 0.1, r2 * 0.11, r2 * 0.13)
+        c.fill()
+    if grumpy:
+        c.set_line_width(max(2, h * 0.022))
+        for s in (-1, 1):
+            c.move_to(cx + s * r2 * 0.12, y2 - r2 * 0.3)
+            c.line_to(cx + s * r2 * 0.56, y2 - r2 * 0.42)
+        c.stroke()
+    c.move_to(cx, y2 + r2 * 0.05)
+    c.line_to(cx + r2 * 0.75, y2 + r2 * 0.2)
+    c.line_to(cx, y2 + r2 * 0.3)
+    c.close_path()
+    c.set_source(D.lin(cx, 0, cx + r2 * 0.7, 0, [(0, D.rgb('#FF9A1F')), (1, D.rgb('#E06A10'))]))
+    c.fill()
+    # top hat
+    hy = y2 - r2 * 0.72
+    c.rectangle(cx - r2 * 0.95, hy - r2 * 0.12, r2 * 1.9, r2 * 0.22)
+    c.rectangle(cx - r2 * 0.6, hy - r2 * 0.95, r2 * 1.2, r2 * 0.9)
+    c.set_source(D.lin(cx - r2, 0, cx + r2, 0, [(0, D.rgb('#4A3F78')), (1, D.rgb('#1F1A38'))]))
+    c.fill()
+    c.rectangle(cx - r2 * 0.6, hy - r2 * 0.3, r2 * 1.2, r2 * 0.18)
+    c.set_source_rgba(*P.PINK)
+    c.fill()

@@ -198,9 +198,7 @@ def _landmark(c, k, x, y, rng):
         I.star(c, x, y - 240, 22)
     else:
         igloo(c, x - 40, y, 190)
-        snow_mound(c, x + 110, y - 30, 40, 36)
-        snow_mound(c, x + 110, y - 80, 30, 28)
-        mode_symbol(c, 3, x + 110, y - 130, 100)
+        I.snowman(c, x + 110, y - 4, 170)
     return (x, y)
 
 
@@ -274,8 +272,7 @@ def _decorate(c, k, h, rng):
             if v == 0:
                 igloo(c, x, y + 2, 100)
             elif v == 1:
-                snow_mound(c, x, y - 16, 26, 24)
-                mode_symbol(c, 3, x, y - 62, 80)
+                I.snowman(c, x, y + 4, 110)
             else:
                 pine(c, x, y + 4, rng.uni(90, 125))
     # sparkles on the snow
