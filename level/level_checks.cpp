@@ -87,6 +87,62 @@ void checkCoords(const std::string& prop, const std::string& entry, const std::v
     }
 }
 
+// Board direction of a belt tile 0..11 and of a portal code 0..3.
+const int kBeltDir[12][2] = {{1, 0}, {1, 0}, {0, -1}, {0, -1}, {-1, 0}, {0, 1},
+                             {0, 1}, {1, 0}, {-1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+const int kPortalDir[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+
+// Grid of a layer in board coordinates from the raw map (checks run before a record exists).
+void layerGrid(const eng::TmxMap& map, const char* name, int shift, LevelGrid& grid) {
+  for (auto& col : grid)
+    for (int& v : col) v = -1;
+  const eng::TmxTileLayer* layer = map.findLayer(name);
+  if (!layer) return;
+  const eng::TmxTileset* ts = map.tilesetForLayer(*layer);
+  for (int x = 0; x < map.width() && x < LEVEL_GRID_SIZE; ++x)
+    for (int y = 0; y < map.height(); ++y) {
+      int row = map.height() - 1 - y;
+      uint32_t gid = layer->gidAt(x, y);
+      if (row >= 0 && row < LEVEL_GRID_SIZE && gid && ts && gid >= ts->firstGid)
+        grid[x][row] = static_cast<int>(gid - ts->firstGid) + shift;
+    }
+}
+
+// A belt that starts at a portal must reach an end portal: a belt running in
+// a circle would make the path search walk for ever.
+void checkBelts(const eng::TmxMap& map, Problems* unsafe, Problems* advice) {
+  LevelGrid belt, portal;
+  layerGrid(map, "conveyor", 0, belt);
+  layerGrid(map, "conveyor_in_out", -12, portal);
+  auto isBelt = [&](int c, int r) {
+    return c >= 0 && r >= 0 && c < LEVEL_GRID_SIZE && r < LEVEL_GRID_SIZE && belt[c][r] >= 0 && belt[c][r] <= 11;
+  };
+  for (int c = 0; c < LEVEL_GRID_SIZE; ++c)
+    for (int r = 0; r < LEVEL_GRID_SIZE; ++r) {
+      int p = portal[c][r];
+      if (p < 0 || p > 3) continue;
+      if (!isBelt(c, r)) {
+        if (advice) advice->push_back("portal at column " + std::to_string(c) + ", row " + std::to_string(r) + " has no belt tile");
+        continue;
+      }
+      const int* d = kBeltDir[belt[c][r]];
+      if (kPortalDir[p][0] != d[0] || kPortalDir[p][1] != d[1]) continue;  // an end, not a start
+      int cc = c, rr = r, steps = 0;
+      for (;;) {
+        const int* dir = kBeltDir[belt[cc][rr]];
+        int nc = cc + dir[0], nr = rr + dir[1];
+        if (!isBelt(nc, nr) || (portal[nc][nr] >= 0 && portal[nc][nr] <= 3)) break;
+        cc = nc;
+        rr = nr;
+        if (++steps > LEVEL_GRID_SIZE * LEVEL_GRID_SIZE) {
+          if (unsafe) unsafe->push_back("belt starting at column " + std::to_string(c) + ", row " + std::to_string(r) +
+                        " runs in a circle without an end portal");
+          break;
+        }
+      }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
@@ -98,6 +154,8 @@ std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
   for (const auto& spec : kLevelLayers) checkLayer(map, spec.name, spec.shift, out);
   for (int k = 0; k < LEVEL_LOCK_LAYERS && map.findLayer("lock_back" + std::to_string(k)); ++k)
     checkLayer(map, "lock_back" + std::to_string(k), 1, out);
+
+  if (map.width() <= LEVEL_GRID_SIZE && map.height() <= LEVEL_GRID_SIZE) checkBelts(map, &out, nullptr);
 
   // Colour weights.
   int weights[LEVEL_WEIGHT_COUNT] = {};
@@ -195,6 +253,7 @@ std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
 
 std::vector<std::string> lintLevelMap(const eng::TmxMap& map) {
   Problems out;
+  if (map.width() <= LEVEL_GRID_SIZE && map.height() <= LEVEL_GRID_SIZE) checkBelts(map, nullptr, &out);
   if (!isInteger(map.property("moves")) || toInt(map.property("moves")) < 1)
     out.push_back("\"moves\" should be a positive number of moves");
   const char* listProps[] = {"ColorProbability", "Color_Special", "scores", "target_index", "target_count",

@@ -126,6 +126,11 @@ TEST(LevelsData, UnsafeLevelsAreRejectedNamingTheProblem) {
   badPiece.layers = {{"jewels", {104}}};
   TestMap badBelt;
   badBelt.layers = {{"jewels", {}}, {"conveyor", {13}}};
+  // A belt from a start portal at the bottom left into a loop of four cells
+  // (up, right, down, left) that no portal ends.
+  TestMap beltCircle;
+  beltCircle.layers = {{"jewels", {}}, {"conveyor", {0, 0, 0, 0, 2, 3, 1, 6, 5}},
+                       {"conveyor_in_out", {0, 0, 0, 0, 0, 0, 13}}};
   TestMap badMask;
   badMask.layers = {{"jewels", {}}, {"masks", {3}}};
   Case cases[] = {
@@ -135,6 +140,7 @@ TEST(LevelsData, UnsafeLevelsAreRejectedNamingTheProblem) {
       {"piece type", badPiece, "value 104, not a piece type"},
       {"belt code", badBelt, "value 12, not a belt tile"},
       {"mask layer", badMask, "not a mask"},
+      {"belt circle", beltCircle, "runs in a circle"},
       {"fish column", with({{"fishes", "1,0,2,2,11,3"}}), "coordinate 11 is outside 0..10"},
       {"fish short", with({{"fishes", "1,0,2,2"}}), "expected 6"},
       {"fish number", with({{"fishes", "3,0,2,2,3,3"}}), "fish number"},
