@@ -45,10 +45,13 @@ bool GameBoard::init() {
 
 GameBoard::~GameBoard() {
     unscheduleAllCallbacks();
-    // The grids outlive the board; drop the pieces it owned.
-    for (auto& grid : g_pObjects) grid.clear();
-    g_pDeletedCandys.clear();
-    g_pCreatedCandys.clear();
+    // The grids outlive the board; drop the pieces it owned, unless a newer
+    // board already took them over.
+    if (g_this == this) {
+        for (auto& grid : g_pObjects) grid.clear();
+        g_pDeletedCandys.clear();
+        g_pCreatedCandys.clear();
+    }
     m_pHintNodes.clear();
     m_pSelected = nullptr;
     m_pTarget = nullptr;

@@ -91,14 +91,15 @@ bool GameBoard::loadLevelFile(const std::string& path, int level, std::string* e
     return loadLevelRecord(std::move(record), mapResult.map.get(), level);
 }
 
-bool GameBoard::loadLevelRecord(std::unique_ptr<LevelRecord> record, const eng::TmxMap* map, int level) {
+bool GameBoard::loadLevelRecord(std::unique_ptr<LevelRecord> record, const eng::TmxMap* map, int level,
+                                int levelType) {
     m_nLevel = level;
     m_bChocolateHit = false;
     m_fTime = 0;
     board_internal::initSoundTime();
     setVisible(false);
     seedRandomFromClock();
-    m_nLevelType = map ? classifyLevel(*map) : getLevelType(level);
+    m_nLevelType = map ? classifyLevel(*map) : levelType >= 0 ? levelType : getLevelType(level);
 
     for (auto& grid : g_pObjects) grid.clear();
     g_pDeletedCandys.clear();

@@ -84,8 +84,10 @@ public:
     // (level type). False with `error` set when the file cannot be read.
     bool loadLevelFile(const std::string& path, int level, std::string* error = nullptr);
     // The same from a record already read; `map` (may be null) gives the
-    // background and the map properties.
-    bool loadLevelRecord(std::unique_ptr<LevelRecord> record, const eng::TmxMap* map, int level);
+    // background, the map properties and the level type (else `levelType`,
+    // and without that the classification of `level`).
+    bool loadLevelRecord(std::unique_ptr<LevelRecord> record, const eng::TmxMap* map, int level,
+                         int levelType = -1);
     void createBackground(const eng::TmxMap* map);
     CandyFish* createFish(int a, int b, eng::Rect area);
     void createLocks();

@@ -94,8 +94,25 @@ bool BoardDriver::load(const std::string& levelOrFile, long seed, std::string& e
         return false;
     }
     scene->addChild(board, 3);
+    attach(scene, board.get());
+    return true;
+}
+
+bool BoardDriver::loadRecord(std::unique_ptr<LevelRecord> record, int levelType, long seed) {
+    if (!m_director || !record) return false;
+    setRandomSeedOverride(seed);
+    auto scene = eng::Scene::create();
+    auto board = GameBoard::create();
+    board->loadLevelRecord(std::move(record), nullptr, 0, levelType);
+    scene->addChild(board, 3);
+    attach(scene, board.get());
+    return true;
+}
+
+void BoardDriver::attach(eng::Ref<eng::Scene> scene, GameBoard* board) {
+    if (m_board) m_board->m_fnOnSettled = nullptr;
     m_scene = scene;
-    m_board = board.get();
+    m_board = board;
     m_board->m_fnOnSettled = [this] {
         m_settledFlag = true;
         m_busySince = m_board->m_fTime;
@@ -103,7 +120,6 @@ bool BoardDriver::load(const std::string& levelOrFile, long seed, std::string& e
     };
     m_busySince = 0;
     m_director->runWithScene(scene);
-    return true;
 }
 
 bool BoardDriver::step() {

@@ -22,6 +22,7 @@ class HeadlessBackend;
 }
 }  // namespace eng
 class GameBoard;
+struct LevelRecord;
 
 struct SimSwap {
     int col = 0, row = 0;
@@ -44,6 +45,8 @@ public:
 
     // Loads level N (a number) or a level file; false with `error` set.
     bool load(const std::string& levelOrFile, long seed, std::string& error);
+    // Loads a record built in code (tests); `levelType` as for GameBoard::loadLevelRecord.
+    bool loadRecord(std::unique_ptr<LevelRecord> record, int levelType, long seed);
     GameBoard* board() const { return m_board; }
 
     // One frame; then the invariants when checking is on. False once a check failed.
@@ -73,6 +76,7 @@ public:
     void onSettled(std::function<void()> fn);
 
 private:
+    void attach(eng::Ref<eng::Scene> scene, GameBoard* board);
     void sendTouch(int phase, eng::Vec2 boardPoint);
 
     std::unique_ptr<eng::headless::HeadlessBackend> m_backend;

@@ -1,0 +1,143 @@
+// Swap input: the drag threshold, directions, what canSwapCandy answers for
+// each kind of pair, and that only real swaps count as moves.
+
+#include "tests/board/board_world.hpp"
+
+using board_test::FakeScreen;
+using board_test::World;
+
+namespace {
+
+// Adds, in columns 6..8, a green move the tests never make, so that the
+// board always has a move and is never reshuffled under the test.
+std::vector<std::string> withSpareMove(std::vector<std::string> rows) {
+    const size_t n = rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::istringstream in(rows[i]);
+        std::string tok;
+        int count = 0;
+        while (in >> tok) ++count;
+        for (; count < 6; ++count) rows[i] += " #";
+        const size_t fromBottom = n - 1 - i;
+        rows[i] += fromBottom == 0 ? " 5 98 5" : fromBottom == 1 ? " 98 5 98" : " # # #";
+    }
+    return rows;
+}
+
+struct SwapCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int col, row, dir;
+    int result;  // what canSwapCandy answers
+    int moves;   // moves counted on the game screen
+    std::vector<std::pair<int, int>> masks, lockBacks, wallsRight, wallsTop;  // (cell, type)
+};
+
+const SwapCase kCases[] = {
+    {"no match: swap and back, no move", {"1 2 98", "98 98 1"}, 0, 1, DIR_RIGHT, SWAP_NO_MATCH, 0},
+    {"match at the target cell", {"98 1 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_MATCH_AT_TARGET, 1},
+    {"only the piece coming back matches", {"2 1 1", "1 98 98"}, 0, 1, DIR_DOWN, SWAP_MATCH_AT_SOURCE, 1},
+    {"row and column candies combine without a line", {"7 11 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_SPECIAL_COMBO, 1},
+    {"striped and cross combine", {"7 12 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_SPECIAL_COMBO, 1},
+    {"two crosses combine", {"9 12 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_SPECIAL_COMBO, 1},
+    {"colour wipe with a candy", {"30 2 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_SPECIAL_COMBO, 1},
+    {"candy dragged onto a colour wipe", {"2 30 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_SPECIAL_COMBO, 1},
+    {"colour wipe with a cake is an ordinary swap", {"30 25 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_NO_MATCH, 0},
+    {"off the left edge", {"1 98", "98 98"}, 0, 0, DIR_LEFT, SWAP_REFUSED, 0},
+    {"towards a hole", {"1 # 98", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_REFUSED, 0},
+    {"under a mask", {"98 1 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_REFUSED, 0, {{12, 48}}},
+    {"target under a mask", {"98 1 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_REFUSED, 0, {{1, 48}}},
+    {"on a lock back", {"98 1 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_REFUSED, 0, {}, {{12, 51}}},
+    {"a block never moves", {"98 31 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_REFUSED, 0},
+    {"right wall refuses dragging right", {"2 1 1", "98 98 98"}, 0, 1, DIR_RIGHT, SWAP_REFUSED, 0, {}, {}, {{11, 38}}},
+    {"right wall refuses dragging left", {"1 2 98", "98 1 1"}, 1, 1, DIR_LEFT, SWAP_REFUSED, 0, {}, {}, {{11, 38}}},
+    {"top wall refuses dragging up", {"98 1 98 98", "2 98 98 98", "98 1 1 98"}, 0, 1, DIR_UP, SWAP_REFUSED, 0, {}, {}, {},
+     {{11, 39}}},
+    {"top wall refuses dragging down", {"98 1 98 98", "1 2 1 98"}, 1, 1, DIR_DOWN, SWAP_REFUSED, 0, {}, {}, {}, {{1, 39}}},
+};
+
+class SwapTable : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwapTable, AnswerAndMoves) {
+    const SwapCase& c = GetParam();
+    auto rec = board_test::makeRecord(withSpareMove(c.rows));
+    for (auto [cell, t] : c.masks) rec->nMasks[cellCol(cell)][cellRow(cell)] = t;
+    for (auto [cell, t] : c.lockBacks) rec->nLockBack[0][cellCol(cell)][cellRow(cell)] = t;
+    if (!c.lockBacks.empty()) rec->nLockBackCount = 1;
+    for (auto [cell, t] : c.wallsRight) rec->nWallRight[cellCol(cell)][cellRow(cell)] = t;
+    for (auto [cell, t] : c.wallsTop) rec->nWallTop[cellCol(cell)][cellRow(cell)] = t;
+    World w;
+    FakeScreen screen;
+    GameBoard::setGameScreen(&screen);
+    w.load(std::move(rec));
+    EXPECT_EQ(w.swap(c.col, c.row, c.dir), c.result) << c.name;
+    w.settle();
+    EXPECT_EQ(screen.moves, c.moves) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SwapTable, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(SwapInput, DragThresholdAndDiagonal) {
+    World w;
+    w.load(withSpareMove({"98 1 98 98", "1 2 1 98"}));
+    GameBoard* b = w.board();
+    b->touchBeganAt(eng::Vec2(64, 64));
+    ASSERT_TRUE(b->m_pSelected);
+    b->touchMovedAt(eng::Vec2(64 + 40, 64 + 40));  // perfectly diagonal: cancelled
+    EXPECT_FALSE(b->m_pSelected);
+    EXPECT_EQ(b->m_nLastSwapResult, -2);
+
+    const eng::Vec2 centre(1 * 128 + 64, 1 * 128 + 64);
+    b->touchBeganAt(centre);
+    ASSERT_TRUE(b->m_pSelected);
+    b->touchMovedAt(centre + eng::Vec2(0, -29));  // 29 units: nothing yet
+    EXPECT_EQ(b->m_nLastSwapResult, -2);
+    b->touchMovedAt(centre + eng::Vec2(0, -30));  // 30 units: the swap starts
+    EXPECT_EQ(b->m_nLastSwapResult, SWAP_MATCH_AT_TARGET);
+    w.settle();
+}
+
+TEST(SwapInput, EdgeOrHoleKeepsTheSelection) {
+    World w;
+    w.load(withSpareMove({"1 # 98", "98 98 98"}));
+    GameBoard* b = w.board();
+    b->touchBeganAt(eng::Vec2(64, 128 + 64));
+    b->touchMovedAt(eng::Vec2(64 - 40, 128 + 64));  // off the board
+    EXPECT_TRUE(b->m_pSelected);
+    b->touchMovedAt(eng::Vec2(64 + 40, 128 + 64));  // towards the hole
+    EXPECT_TRUE(b->m_pSelected);
+    b->touchMovedAt(eng::Vec2(64, 128 + 64 - 40));  // then down: a real neighbour
+    EXPECT_NE(b->m_nLastSwapResult, -2);
+}
+
+TEST(SwapInput, NoMatchLeavesTheBoardAsItWas) {
+    World w;
+    w.load(withSpareMove({"1 2 98", "98 98 1"}));
+    EXPECT_EQ(w.swap(0, 1, DIR_RIGHT), SWAP_NO_MATCH);
+    w.settle();
+    EXPECT_EQ(w.type(0, 1), 1);
+    EXPECT_EQ(w.type(1, 1), 2);
+}
+
+TEST(SwapInput, SpecialIsCreatedAtTheMovedPiece) {
+    // The moved red completes a line of four; its column candy appears where
+    // it landed, not at the first cell of the line.
+    World w;
+    w.load(withSpareMove({"98 98 1 98 98", "1 1 2 1 98"}));
+    EXPECT_EQ(w.swap(2, 1, DIR_DOWN), SWAP_MATCH_AT_TARGET);
+    w.settle();
+    EXPECT_EQ(w.type(2, 0), 8);
+    EXPECT_EQ(w.type(0, 0), 98);
+}
+
+TEST(SwapInput, TouchesIgnoredWhileBusy) {
+    World w;
+    w.loadOnly({"98 1 98 98", "1 2 1 98"});  // 0.8 s of busy time after loading
+    GameBoard* b = w.board();
+    w.frames(1);
+    b->touchBeganAt(eng::Vec2(128 + 64, 128 + 64));
+    EXPECT_FALSE(b->m_pSelected);
+}
+
+}  // namespace
