@@ -6,4 +6,5 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../../.." && pwd)"
 cd "$here"
+export PYTHONDONTWRITEBYTECODE=1
 exec /usr/bin/python3 -m uiart.main "$root" "$@"
