@@ -133,7 +133,8 @@ static std::shared_ptr<const BMFontData> loadFont(const std::string& fntPath) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const BMFontData>> cache;
     std::lock_guard lock(mutex);
-    if (auto it = cache.find(fntPath); it != cache.end()) return it->second;
+    const std::string key = detail::resolveResourcePath(fntPath); // another root holds other files
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::string text, error;
     if (!detail::readResourceText(fntPath, text, error)) {
         detail::logResourceError(error);
@@ -145,7 +146,7 @@ static std::shared_ptr<const BMFontData> loadFont(const std::string& fntPath) {
         return nullptr;
     }
     auto shared = std::make_shared<const BMFontData>(std::move(*font));
-    cache[fntPath] = shared;
+    cache[key] = shared;
     return shared;
 }
 

@@ -106,7 +106,8 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& jsonPath
     static std::mutex mutex;
     static std::map<std::pair<std::string, std::string>, std::shared_ptr<const SkeletonData>> cache;
     std::lock_guard lock(mutex);
-    auto key = std::make_pair(jsonPath, atlasPath);
+    // Keyed by the resolved files: the same names under another root are other files.
+    auto key = std::make_pair(detail::resolveResourcePath(jsonPath), detail::resolveResourcePath(atlasPath));
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
     std::string jsonText, atlasText, error;

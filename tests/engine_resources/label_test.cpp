@@ -1,3 +1,4 @@
+#include "temp_folder.hpp"
 #include "test_backend.hpp"
 
 #include "engine/label.hpp"
@@ -98,7 +99,8 @@ TEST(LabelBMFont, LaysOutGlyphsFromTheFontFile) {
     EXPECT_EQ(font->glyphs.at(50).xAdvance, 26);
 
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "glacey_res_bmfont";
+    restest::TempFolder folder("glacey_res_bmfont");
+    const fs::path root = folder.path;
     fs::create_directories(root / "fonts");
     std::ofstream(root / "fonts" / "counter.fnt") << fnt;
     World world;
@@ -114,7 +116,6 @@ TEST(LabelBMFont, LaysOutGlyphsFromTheFontFile) {
     const auto& two = world.backend.recorder.draws[1].vertices; // "2" after kerning
     EXPECT_FLOAT_EQ(two[0].x, 20);
     EXPECT_FLOAT_EQ(two[0].y, 80 - 4 - 30);
-    fs::remove_all(root);
 
     const std::pair<const char*, const char*> bad[] = {
         {"common lineHeight=40\n", "no page image"},

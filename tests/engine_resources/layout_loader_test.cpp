@@ -1,3 +1,4 @@
+#include "temp_folder.hpp"
 #include "test_backend.hpp"
 
 #include "engine/scroll_view.hpp"
@@ -43,7 +44,8 @@ const char* kDialog = R"({
 })";
 
 struct LayoutLoaderTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / "glacey_res_layout";
+    restest::TempFolder folder{"glacey_res_layout"};
+    fs::path root = folder.path;
     World world;
     void SetUp() override {
         fs::create_directories(root / "Glacey_res" / "LevelUi");
@@ -53,7 +55,6 @@ struct LayoutLoaderTest : ::testing::Test {
             world.backend.images[(root / "Glacey_res" / "pic" / name).string()] = {w, h};
         world.backend.images[(root / "Glacey_res" / "fonts" / "digits.png").string()] = {320, 45};
     }
-    void TearDown() override { fs::remove_all(root); }
     void write(const std::string& name, const std::string& text) { std::ofstream(root / name) << text; }
 };
 

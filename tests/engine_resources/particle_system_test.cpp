@@ -1,3 +1,4 @@
+#include "temp_folder.hpp"
 #include "test_backend.hpp"
 
 #include "engine/particle_system.hpp"
@@ -123,7 +124,8 @@ TEST(ParticleSystem, FollowsGravityAndFadesToItsEndColour) {
 
 TEST(ParticleSystem, LoadsADefinitionWithItsTexture) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "glacey_res_particles";
+    restest::TempFolder folder("glacey_res_particles");
+    const fs::path root = folder.path;
     fs::create_directories(root / "fx");
     std::ofstream(root / "fx" / "spark.png") << "x"; // decoded by the test backend, never read
     std::ofstream(root / "fx" / "burst.plist")
@@ -138,5 +140,4 @@ TEST(ParticleSystem, LoadsADefinitionWithItsTexture) {
     ASSERT_TRUE(p->getTexture());
     EXPECT_EQ(p->getTexture()->getPath(), "fx/spark.png");
     EXPECT_FALSE(ParticleSystem::create("fx/none.plist"));
-    fs::remove_all(root);
 }

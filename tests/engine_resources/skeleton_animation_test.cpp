@@ -1,3 +1,4 @@
+#include "temp_folder.hpp"
 #include "test_backend.hpp"
 
 #include "engine/armature.hpp"
@@ -26,7 +27,8 @@ const char* kSkeleton = R"({
 })";
 
 struct SkeletonTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / "glacey_res_skeleton";
+    restest::TempFolder folder{"glacey_res_skeleton"};
+    fs::path root = folder.path;
     World world;
     void SetUp() override {
         fs::create_directories(root / "ani");
@@ -35,7 +37,6 @@ struct SkeletonTest : ::testing::Test {
         world.backend.setResourceRoot(root.string());
         world.backend.images[(root / "ani" / "skeleton.png").string()] = {128, 64};
     }
-    void TearDown() override { fs::remove_all(root); }
 };
 
 } // namespace

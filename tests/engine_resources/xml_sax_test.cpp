@@ -1,5 +1,7 @@
 #include "engine/xml_sax.hpp"
 
+#include "temp_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,11 +73,11 @@ TEST(XmlSax, MissingFileErrorNamesTheFile) {
 }
 
 TEST(XmlSax, ReadsAFile) {
-    auto path = std::filesystem::temp_directory_path() / "glacey_res_sax_test.xml";
+    restest::TempFolder folder("glacey_res_sax");
+    auto path = folder.path / "sheet.xml";
     std::ofstream(path) << "<root><item v=\"x\"/></root>";
     Recorder r;
     std::string error;
     ASSERT_TRUE(XmlSaxParser::parseFile(path.string(), r, &error)) << error;
     EXPECT_EQ(r.events.size(), 4u);
-    std::filesystem::remove(path);
 }
