@@ -51,7 +51,7 @@ void initInterfaceInStarLevel(eng::Node* parent, float y, bool open) {
     fill->setAnchorPoint(eng::Vec2(0, 0.5f));
     fill->setPosition(180, y);
     fill->setScale(static_cast<float>(starBarSteps(g_nStarCount, g_nStarTargetCount)), 0.7f);
-    fill->runAction(eng::TintTo::create(0, 255, 255, 0));
+    fill->setColor(eng::Color3B(255, 255, 0));
     parent->addChild(fill);
   }
   char text[32];
