@@ -1,5 +1,7 @@
 #include "json_read.hpp"
 
+#include <cmath>
+
 namespace eng::detail {
 
 using nlohmann::json;
@@ -34,7 +36,7 @@ static const json* member(const json& obj, const char* key) {
 bool JsonReader::number(const json& obj, const char* key, const std::string& path, float& out) {
     const json* v = member(obj, key);
     if (!v) return true;
-    if (!v->is_number()) return fail(join(path, key), "expected a number");
+    if (!v->is_number() || !std::isfinite(v->get<float>())) return fail(join(path, key), "expected a number");
     out = v->get<float>();
     return true;
 }
@@ -69,7 +71,8 @@ bool JsonReader::string(const json& obj, const char* key, const std::string& pat
 bool JsonReader::pair(const json& obj, const char* key, const std::string& path, float& x, float& y) {
     const json* v = member(obj, key);
     if (!v) return true;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
+        !std::isfinite((*v)[0].get<float>()) || !std::isfinite((*v)[1].get<float>()))
         return fail(join(path, key), "expected [x, y] (two numbers)");
     x = (*v)[0].get<float>();
     y = (*v)[1].get<float>();

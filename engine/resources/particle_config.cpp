@@ -46,7 +46,7 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistValue& p, const
     ParticleConfig c;
     auto num = [&](const char* key) { return float(p.number(key, 0.0)); };
     const double maxParticles = p.number("maxParticles", 0);
-    if (maxParticles < 1 || maxParticles > 100000) return fail("maxParticles must be in 1..100000");
+    if (!(maxParticles >= 1 && maxParticles <= 100000)) return fail("maxParticles must be in 1..100000");
     c.totalParticles = int(maxParticles);
     c.duration = float(p.number("duration", -1));
     c.life = num("particleLifespan");

@@ -4,7 +4,7 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace eng {
@@ -107,7 +107,7 @@ struct Reader {
             std::string s = n.text().get();
             char* end = nullptr;
             double v = std::strtod(s.c_str(), &end);
-            if (s.empty() || end == s.c_str()) {
+            if (s.empty() || end == s.c_str() || !std::isfinite(v)) {
                 error = where(n) + "bad <real> \"" + s + "\"";
                 return false;
             }

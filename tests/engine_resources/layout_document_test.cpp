@@ -48,6 +48,7 @@ TEST(LayoutDocument, MalformedFilesGiveAClearError) {
         {R"({"format": "glacey-layout", "version": 1, "root": {"type": "Node", "color": [1, 2, 300]}})",
          "root.color: colour components"},
         {R"({"format": "glacey-layout", "version": 1, "root": {"type": "Node", "tag": 1.5}})", "root.tag: expected an integer"},
+        {R"({"format": "glacey-layout", "version": 1, "root": {"type": "Node", "position": [1e300, 0]}})", "root.position"},
         {R"({"format": "glacey-layout", "version": 1, "root": {"type": "TextAtlas", "text": "1"}})", "positive \"itemWidth\""},
         {R"({"format": "glacey-layout", "version": 1, "root": {"type": "Text", "hAlign": "middle"}})", "root.hAlign"},
         {R"({"format": "glacey-layout", "version": 1, "root": {"type": "Node", "children": {}}})", "root.children: expected an array"},

@@ -55,6 +55,8 @@ TEST(Plist, MalformedDefinitionsNameFileAndProblem) {
         {"<plist><dict><key>a</key></dict></plist>", "key \"a\" has no value"},
         {"<plist><dict><real>1</real></dict></plist>", "expected <key>"},
         {"<plist><dict><key>a</key><real>x</real></dict></plist>", "bad <real>"},
+        {"<plist><dict><key>a</key><real>nan</real></dict></plist>", "bad <real>"},
+        {"<plist><dict><key>a</key><real>1e999</real></dict></plist>", "bad <real>"},
         {"<plist><dict><key>a</key><widget/></dict></plist>", "unknown element <widget>"},
         {"<plist><dict>", "malformed XML"},
         {"<plist></plist>", "holds no value"},
@@ -93,6 +95,7 @@ TEST(ParticleConfig, RejectsUnusableDefinitions) {
         "<plist><dict><key>maxParticles</key><integer>0</integer></dict></plist>",
         "<plist><dict><key>maxParticles</key><integer>10</integer><key>blendFuncSource</key><integer>99</integer></dict></plist>",
         "<plist><array/></plist>",
+        "<plist><dict><key>maxParticles</key><string>nan</string></dict></plist>",
     };
     for (const char* text : cases) {
         std::string error;
