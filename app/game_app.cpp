@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/desktop_host.hpp"
 #include "app/gg_bridge.hpp"
 #include "app/player_state.hpp"
 #include "app/text_list.hpp"
@@ -40,6 +41,7 @@ GameApp::~GameApp() {
     m_pAudio->stopAllEffects();
     m_pAudio = nullptr;
   }
+  if (m_pDesktopHost && GGBridge::host() == m_pDesktopHost.get()) GGBridge::setHost(nullptr);
   if (g_App == this) g_App = nullptr;
 }
 

@@ -6,7 +6,8 @@
 //   GameApp app;                        // sets g_App (one at a time)
 //   app.launch(director, options);      // design size, frame interval,
 //                                       // settings, seed, resource root,
-//                                       // per-frame task queue
+//                                       // per-frame task queue, and the
+//                                       // desktop host when no host is set
 //   ... the caller then runs the first scene (no title screen exists yet,
 //   so launch opens nothing by itself) ...
 //   ~GameApp()                          // saveSetting, audio shut down, g_App = null
@@ -25,6 +26,7 @@ namespace eng {
 class AudioEngine;
 class Director;
 }  // namespace eng
+class DesktopHost;
 
 struct LaunchOptions {
   int level = 0;                // 0: none asked for; else start straight into this level
@@ -44,6 +46,9 @@ class GameApp {
   // Sets up the director and the player state; true on success.
   bool launch(eng::Director& director, const LaunchOptions& options);
   eng::Director* director() const { return m_pDirector; }
+  // The host launch installed (null when a host was already set, e.g. by a
+  // test); screens set its exit question.
+  DesktopHost* desktopHost() const { return m_pDesktopHost.get(); }
 
   // Opens the store in `dataDir` (resolved as for --data-dir) and loads the
   // player state from it; launch calls this.
@@ -95,6 +100,7 @@ class GameApp {
   float m_prevSoundTime[EFF_COUNT] = {};
   float m_dtSoundDelayTime[EFF_COUNT] = {};
   std::function<void()> m_coinListener;
+  std::unique_ptr<DesktopHost> m_pDesktopHost;
 };
 
 extern GameApp* g_App;

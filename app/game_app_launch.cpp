@@ -3,7 +3,9 @@
 #include <ctime>
 #include <iostream>
 
+#include "app/desktop_host.hpp"
 #include "app/game_app.hpp"
+#include "app/gg_bridge.hpp"
 #include "app/game_constants.hpp"
 #include "app/player_state.hpp"
 #include "app/random.hpp"
@@ -36,6 +38,12 @@ bool GameApp::launch(eng::Director& director, const LaunchOptions& options) {
   seedRandomFromClock();
   g_nPrevTime = static_cast<long>(std::time(nullptr));
   if (options.level >= 1 && options.level <= MAX_LEVEL) g_nLevelIndex = options.level;
+
+  if (!GGBridge::host()) {
+    m_pDesktopHost = std::make_unique<DesktopHost>(options.analyticsFile);
+    m_pDesktopHost->setToastPresenter(showToastOnScreen);
+    GGBridge::setHost(m_pDesktopHost.get());
+  }
 
   // Work queued from other threads (the host's reward report) runs first in each frame.
   director.getScheduler().scheduleUpdate(this, [](float) { GameApp::runPendingTasks(); }, INT_MIN, false);

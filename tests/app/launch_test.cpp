@@ -95,6 +95,22 @@ TEST_F(LaunchTest, SetsUpTheDirectorPlayerStateAndSeed) {
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
 }
 
+TEST_F(LaunchTest, InstallsTheDesktopHostWithTheAnalyticsFile) {
+  LaunchOptions o;
+  o.analyticsFile = (dir / "events.log").string();
+  launch(o);
+  ASSERT_NE(app->desktopHost(), nullptr);
+  EXPECT_EQ(GGBridge::host(), app->desktopHost());
+  EXPECT_FALSE(GGBridge::hasRewardVideoAds());
+  GGBridge::sendUMEvent(9, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / "events.log"));
+  const size_t before = scene->getChildrenCount();
+  GGBridge::showToast("Ads not yet.");
+  EXPECT_EQ(scene->getChildrenCount(), before + 1);
+  app.reset();
+  EXPECT_EQ(GGBridge::host(), nullptr);
+}
+
 TEST_F(LaunchTest, SeedFromTheEnvironmentWhenNoFlag) {
   setenv("GLACEY_SEED", "31", 1);
   launch({});
