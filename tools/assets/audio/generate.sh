@@ -61,7 +61,7 @@ build_effect() {
     [[ -f out.wav ]] || { echo "$recipe: recipe made no out.wav" >&2; exit 1; }
     # Normalise first so the tail is cut at a fixed level below the peak
     # (-50 dB): long reverb tails end where they stop being audible.
-    sx out.wav "${FLOAT[@]}" level.wav remix - rate "$RATE" gain -n "$LEVEL"
+    sx out.wav "${FLOAT[@]}" level.wav remix - gain -6 rate "$RATE" gain -n "$LEVEL"
     sx level.wav "${FLOAT[@]}" trimmed.wav \
       silence 1 0.0005 0.05% reverse silence 1 0.01 0.3% reverse
     sx trimmed.wav -b 16 final.wav fade q 0.002 -0 0.04

@@ -12,14 +12,16 @@ FLOAT=(-b 32 -e floating-point)
 sx() { sox -R -V1 "$@"; }
 
 # syn OUT DUR SYNTH-ARGS... [: EFFECTS...]: one synthesised mono layer.
-# Everything after a lone ":" is passed as sox effects.
+# Everything after a lone ":" is passed as sox effects. The tone starts 8 dB
+# below full scale: sox clips inside an effect chain, and resonant filters
+# and phasers overshoot; the final normalisation restores the level.
 syn() {
   local out=$1 dur=$2; shift 2
   local synth=() effects=()
   while (($#)) && [[ $1 != ":" ]]; do synth+=("$1"); shift; done
   (($#)) && shift
   effects=("$@")
-  sx -n -r "$RATE" -c 1 "${FLOAT[@]}" "$out" synth "$dur" "${synth[@]}" "${effects[@]}"
+  sx -n -r "$RATE" -c 1 "${FLOAT[@]}" "$out" synth "$dur" "${synth[@]}" gain -8 "${effects[@]}"
 }
 
 # fx IN OUT EFFECTS...: run effects over a layer.
@@ -28,12 +30,13 @@ fx() { local in=$1 out=$2; shift 2; sx "$in" "${FLOAT[@]}" "$out" "$@"; }
 # delay_layer IN OUT SECONDS: shift a layer later by padding silence in front.
 delay_layer() { sx "$1" "${FLOAT[@]}" "$2" pad "$3" 0; }
 
-# mix OUT IN...: sum layers (no 1/n scaling), shorter layers padded with silence.
+# mix OUT IN...: sum layers at half level (headroom against clipping; the
+# balance between layers is kept), shorter layers padded with silence.
 mix() {
   local out=$1; shift
   if (($# == 1)); then sx "$1" "${FLOAT[@]}" "$out"; return; fi
   local args=()
-  for f in "$@"; do args+=(-v 1 "$f"); done
+  for f in "$@"; do args+=(-v 0.5 "$f"); done
   sx -m "${args[@]}" "${FLOAT[@]}" "$out"
 }
 
@@ -47,8 +50,8 @@ abc() {
   base=$(mktemp -p "$WORK" abc.XXXXXX)
   cat >"$base.abc"
   abc2midi "$base.abc" -o "$base.mid" >/dev/null
-  fluidsynth -ni -q -g 0.7 -r "$RATE" -O float -T wav -F "$base.wav" "$SOUNDFONT" "$base.mid" >/dev/null 2>&1
-  sx "$base.wav" "${FLOAT[@]}" "$out" remix 1,2 gain -3
+  fluidsynth -ni -q -g 0.4 -r "$RATE" -O float -T wav -F "$base.wav" "$SOUNDFONT" "$base.mid" >/dev/null 2>&1
+  sx "$base.wav" "${FLOAT[@]}" "$out" remix 1v0.5,2v0.5
 }
 
 # calc EXPR: floating-point arithmetic for recipe parameters.
