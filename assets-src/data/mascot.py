@@ -133,8 +133,8 @@ PARTS = {
 
 # ------------------------------------------------------------ rig
 
-ROOT_SCALE = 0.6
-ROOT_Y = -65        # lifts the feet so the origin sits mid-body
+ROOT_SCALE = 0.56
+ROOT_Y = -58        # lifts the feet so the origin sits mid-body
 
 # Bones: name, parent, x, y (parent space, y up; below the root in picture
 # units, which the root scales by ROOT_SCALE).
