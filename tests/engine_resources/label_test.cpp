@@ -33,7 +33,9 @@ TEST(LabelAtlas, GlyphRectanglesFollowTheGrid) {
     for (const auto& c : cases) {
         Rect r;
         EXPECT_EQ(label->glyphRect(c.c, r), c.has) << c.c;
-        if (c.has) EXPECT_EQ(r, c.rect) << c.c;
+        if (c.has) {
+            EXPECT_EQ(r, c.rect) << c.c;
+        }
     }
 
     label->setString("1/2"); // '/' takes its space but draws nothing

@@ -39,7 +39,9 @@ std::vector<fs::path> filesEndingIn(const std::string& suffix) {
 void expectImagesExist(const ui::WidgetDesc& w, const fs::path& file) {
     for (const std::string* p : {&w.backgroundImage, &w.image, &w.normal, &w.pressed, &w.disabled, &w.background,
                                  &w.backgroundSelected, &w.cross, &w.backgroundDisabled, &w.crossDisabled, &w.atlas, &w.fnt, &w.font, &w.titleFont})
-        if (!p->empty()) EXPECT_TRUE(fs::exists(kRes / *p)) << file << ": widget \"" << w.name << "\" names " << *p;
+        if (!p->empty()) {
+            EXPECT_TRUE(fs::exists(kRes / *p)) << file << ": widget \"" << w.name << "\" names " << *p;
+        }
     for (const auto& c : w.children) expectImagesExist(c, file);
 }
 
@@ -106,8 +108,9 @@ TEST(ShippedResources, BuildAndRunOnTheHeadlessBackend) {
         EXPECT_TRUE(layout) << error;
         if (layout) scene->addChild(layout);
     }
-    if (fs::exists(kRes / "Glacey_res/LevelUi/LevelSelectScene.csb"))
+    if (fs::exists(kRes / "Glacey_res/LevelUi/LevelSelectScene.csb")) {
         EXPECT_TRUE(ui::LayoutLoader::load("Glacey_res/LevelUi/LevelSelectScene.csb"));
+    }
     if (fs::exists(kRes / "ani/skeleton.json")) {
         Ref<SkeletonAnimation> mascot = SkeletonAnimation::createWithFile("ani/skeleton.json", "ani/skeleton.atlas");
         ASSERT_TRUE(mascot);
