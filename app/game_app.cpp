@@ -87,19 +87,26 @@ void GameApp::saveSetting() {
   m_store.setString("BoosterCount", listOf(counts, BOOSTER_COUNT));
   m_store.setString("HighScore", listOf(g_nHighScore, STORED_LEVEL_ITEMS));
   m_store.setString("LevelStars", listOf(g_nLevelStars, STORED_LEVEL_ITEMS));
-  if (!m_store.flush()) std::cerr << "glacey: settings not saved: " << m_store.lastError() << "\n";
+  flushStore();
+}
+
+void GameApp::flushStore() {
+  if (m_store.flush()) return;
+  // Said once: a read-only data folder would otherwise repeat it on every screen change.
+  if (!m_bSaveErrorReported) std::cerr << "glacey: settings not saved: " << m_store.lastError() << "\n";
+  m_bSaveErrorReported = true;
 }
 
 void GameApp::saveSettingForBooster() {
   int counts[BOOSTER_COUNT];
   for (int i = 0; i < BOOSTER_COUNT; ++i) counts[i] = g_BoosterInfos[i].nCount;
   m_store.setString("BoosterCount", listOf(counts, BOOSTER_COUNT));
-  if (!m_store.flush()) std::cerr << "glacey: settings not saved: " << m_store.lastError() << "\n";
+  flushStore();
 }
 
 void GameApp::saveSettingForCoin() {
   m_store.setInt("Coins", g_nCoin);
-  if (!m_store.flush()) std::cerr << "glacey: settings not saved: " << m_store.lastError() << "\n";
+  flushStore();
 }
 
 void GameApp::reportProblem(const std::string& message) {

@@ -94,7 +94,10 @@ class GameApp {
   int m_nCurBGM = -1;
 
  private:
+  void flushStore();
+
   eng::Director* m_pDirector = nullptr;
+  bool m_bSaveErrorReported = false;
   eng::SettingsStore m_store;
   bool m_bStoreOpen = false;
   float m_prevSoundTime[EFF_COUNT] = {};

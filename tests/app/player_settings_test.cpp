@@ -114,3 +114,19 @@ TEST_F(AppTest, DestructionSaves) {
   app.reset();
   EXPECT_EQ(reopen().getInt("Coins", 0), 77);
 }
+
+TEST_F(AppTest, AFailingSaveIsReportedOnce) {
+  relaunch();
+  std::filesystem::remove(storePath());
+  std::filesystem::create_directory(storePath());  // the store's name is taken by a folder
+  std::filesystem::create_directory(storePath() + "/x");
+  testing::internal::CaptureStderr();
+  app->saveSetting();
+  app->saveSettingForCoin();
+  app->saveSettingForBooster();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("settings not saved"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(storePath()));
+  std::filesystem::remove_all(storePath());
+}
