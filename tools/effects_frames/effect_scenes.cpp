@@ -204,6 +204,46 @@ eng::Ref<eng::Scene> twoWipes() {
     return scene;
 }
 
+// The three cut-out animations: hammer, bomb and the weapon on the boss.
+eng::Ref<eng::Scene> sheetAnimations() {
+    eng::Ref<Board> board;
+    auto scene = makeBoardScene(board);
+    Board* b = board.get();
+    b->at(0.1f, [b] {
+        b->manager->runCustAnimation(ANIM_HAMMER, Board::centre(2, 6));
+        b->manager->runCustAnimation(ANIM_BOMB, Board::centre(6, 6));
+        b->manager->runCustAnimation(ANIM_WEAPON_ON_MONSTER, Board::centre(4, 2));
+    });
+    return scene;
+}
+
+// Obstacles breaking, one per cell of the middle rows, with a creation flash
+// and a pinata burst.
+eng::Ref<eng::Scene> obstacleBreaks() {
+    eng::Ref<Board> board;
+    auto scene = makeBoardScene(board);
+    const int types[] = {38, 97, 52, 37, 44, 80, 31, 48, 98};
+    for (int c = 0; c < kCols; ++c) board->put(c, 4, types[c]);
+    board->put(2, 2, CANDY_PINATA_RED_3);
+    Board* b = board.get();
+    b->at(0.1f, [b] {
+        for (int c = 0; c < kCols; ++c) b->destroy(c, 4);
+        b->destroy(2, 2);
+        b->manager->runCandyCreateAnim(Board::centre(6, 2));
+    });
+    return scene;
+}
+
+// The boss's action snowfall over the whole screen.
+eng::Ref<eng::Scene> snowfall() {
+    eng::Ref<Board> board;
+    auto scene = makeBoardScene(board);
+    Board* b = board.get();
+    eng::Scene* screen = scene.get();
+    b->at(0.1f, [b, screen] { b->manager->runAnimSnow(screen, 100, 1151, true, false, 400, 300, 1); });
+    return scene;
+}
+
 }  // namespace
 
 std::vector<EffectScene> effectScenes() {
@@ -211,6 +251,9 @@ std::vector<EffectScene> effectScenes() {
         {"row_blast", 1.5f, rowBlast},
         {"wipe_plain", 2.0f, wipeWithPlain},
         {"wipe_striped", 3.5f, wipeWithStriped},
-        {"two_wipes", 4.5f, twoWipes},
+        {"two_wipes", 3.6f, twoWipes},
+        {"sheet_animations", 1.2f, sheetAnimations},
+        {"obstacle_breaks", 1.6f, obstacleBreaks},
+        {"snowfall", 2.5f, snowfall},
     };
 }
