@@ -2,6 +2,10 @@
 // per-frame callbacks, on the headless backend.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/action_manager.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
@@ -9,6 +13,19 @@
 #include "engine/scene.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/sprite.hpp"
+
+// Counts heap allocations, to show that a steady frame makes none.
+static std::atomic<long> g_allocations{0};
+
+// Replacing the global operators pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,8 +74,11 @@ struct BusyScreen {
 
 void BM_Frame(benchmark::State& state) {
     BusyScreen screen(int(state.range(0)), false);
+    screen.director->mainLoopStep(1.0f / 60.0f);
+    long before = g_allocations.load();
     for (auto _ : state) screen.director->mainLoopStep(1.0f / 60.0f);
     state.counters["actions"] = double(screen.director->getActionManager().getNumberOfRunningActions());
+    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(300)->Arg(1000);

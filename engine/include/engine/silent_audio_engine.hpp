@@ -8,11 +8,15 @@ namespace eng {
 class SilentAudioEngine : public AudioEngine {
 public:
     void preloadBackgroundMusic(const std::string&) override {}
-    void playBackgroundMusic(const std::string&, bool) override { m_musicPlaying = true; }
-    void stopBackgroundMusic() override { m_musicPlaying = false; }
-    void pauseBackgroundMusic() override { m_musicPlaying = false; }
-    void resumeBackgroundMusic() override {}
-    bool isBackgroundMusicPlaying() const override { return m_musicPlaying; }
+    void playBackgroundMusic(const std::string&, bool) override { m_music = Music::Playing; }
+    void stopBackgroundMusic() override { m_music = Music::Stopped; }
+    void pauseBackgroundMusic() override {
+        if (m_music == Music::Playing) m_music = Music::Paused;
+    }
+    void resumeBackgroundMusic() override {
+        if (m_music == Music::Paused) m_music = Music::Playing;
+    }
+    bool isBackgroundMusicPlaying() const override { return m_music == Music::Playing; }
     void setBackgroundMusicVolume(float v) override { m_musicVolume = v; }
     float getBackgroundMusicVolume() const override { return m_musicVolume; }
 
@@ -24,7 +28,8 @@ public:
     float getEffectsVolume() const override { return m_effectsVolume; }
 
 private:
-    bool m_musicPlaying = false;
+    enum class Music { Stopped, Playing, Paused };
+    Music m_music = Music::Stopped;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
 };
