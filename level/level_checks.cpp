@@ -264,6 +264,27 @@ std::vector<std::string> lintLevelMap(const eng::TmxMap& map) {
         out.push_back(quoted(p) + ": item " + quoted(item) + " is not a number (it reads as 0)");
         break;
       }
+  // Cells under a lock back are never refilled, so each needs a placed piece
+  // (except where a lock stands).
+  {
+    LevelGrid jewels, lock;
+    layerGrid(map, "jewels", 1, jewels);
+    std::set<int> lockCells;
+    for (const auto& entry : componentsSeparatedByString(map.property("lock_info"), ";")) {
+      auto v = ints(entry);
+      if (v.size() >= 2) lockCells.insert(v[1] * LEVEL_GRID_SIZE + v[0]);
+    }
+    for (int k = 0; k < LEVEL_LOCK_LAYERS && map.findLayer("lock_back" + std::to_string(k)); ++k) {
+      layerGrid(map, ("lock_back" + std::to_string(k)).c_str(), 1, lock);
+      int empty = 0;
+      for (int c = 0; c < LEVEL_GRID_SIZE; ++c)
+        for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
+          if (lock[c][r] >= 0 && jewels[c][r] < 0 && !lockCells.count(r * LEVEL_GRID_SIZE + c)) ++empty;
+      if (empty)
+        out.push_back("lock group " + std::to_string(k) + ": " + std::to_string(empty) +
+                      " cells without a piece in \"jewels\" stay empty (chained cells are not refilled)");
+    }
+  }
   auto scores = ints(map.property("scores"));
   for (size_t i = 1; i < scores.size(); ++i)
     if (scores[i] < scores[i - 1]) {

@@ -2,6 +2,9 @@
 // target lists, and every level the board could not survive.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "level/level_checks.hpp"
 #include "level/levels_data.hpp"
 #include "level_map_fixture.hpp"
 
@@ -179,4 +182,49 @@ TEST(LevelsData, FileErrorsNameTheFile) {
   EXPECT_FALSE(LevelsData::loadLevelFile("/nonexistent/5.tmx", &error));
   EXPECT_EQ(error, "/nonexistent/5.tmx: cannot open the file");
   EXPECT_EQ(LevelsData::levelFile(7), "Glacey_res/levels/7.tmx");
+}
+
+TEST(LevelChecks, AdviceOnLevelsThatLoadButWouldPlayBadly) {
+  auto base = [] {
+    TestMap m;
+    m.properties = {{"ColorProbability", "1,1,1"}, {"moves", "20"}};
+    m.layers = {{"blocks", {1, 1, 1, 1, 1, 1, 1, 1, 1}}, {"jewels", {}}};
+    return m;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TestMap&)> change;
+    const char* expect;  // nullptr: no advice
+  } cases[] = {
+      {"clean", [](TestMap&) {}, nullptr},
+      {"no moves", [](TestMap& m) { m.properties.erase("moves"); }, "\"moves\""},
+      {"word in list", [](TestMap& m) { m.properties["target_index"] = "1,red"; m.properties["target_count"] = "1,2"; },
+       "item \"red\" is not a number"},
+      {"scores fall", [](TestMap& m) { m.properties["scores"] = "5000,3000"; }, "should not decrease"},
+      {"no blocks", [](TestMap& m) { m.layers.erase(m.layers.begin()); }, "no \"blocks\" layer"},
+      {"unpaired goals", [](TestMap& m) { m.properties["target_index"] = "1"; m.properties["target_count"] = "1,2"; },
+       "differ in length but there is no \"boss_mode\""},
+      {"boss pairs", [](TestMap& m) { m.properties["boss_mode"] = "3,4,1"; m.properties["target_index"] = "1";
+                                      m.properties["target_count"] = "5"; }, "to be classified as boss"},
+      {"empty chains", [](TestMap& m) { m.layers.push_back({"lock_back0", {1, 1}}); }, "lock group 0: 2 cells"},
+      {"chains filled", [](TestMap& m) { m.layers[1].second = {1, 2}; m.layers.push_back({"lock_back0", {1, 1}}); },
+       nullptr},
+      {"lock cell free", [](TestMap& m) { m.layers[1].second = {1}; m.properties["lock_info"] = "1,2,1,3";
+                                          m.layers.push_back({"lock_back0", {1, 1}}); }, nullptr},
+      {"portal alone", [](TestMap& m) { m.layers.push_back({"conveyor_in_out", {13}}); }, "has no belt tile"},
+  };
+  for (const auto& c : cases) {
+    TestMap m = base();
+    c.change(m);
+    auto loaded = m.load();
+    ASSERT_TRUE(loaded) << c.name << ": " << loaded.error;
+    auto advice = lintLevelMap(*loaded.map);
+    if (!c.expect) {
+      EXPECT_TRUE(advice.empty()) << c.name << ": " << advice.front();
+      continue;
+    }
+    bool found = false;
+    for (const auto& a : advice) found |= a.find(c.expect) != std::string::npos;
+    EXPECT_TRUE(found) << c.name << ": " << (advice.empty() ? "(none)" : advice.front());
+  }
 }

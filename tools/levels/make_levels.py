@@ -173,6 +173,10 @@ def levels():
                ColorProbability=FIVE, lock_info="2,7,1,8;5,1,3,6")
     lv.put("masks", [(1, 3), (7, 3)], 48).put("masks", [(3, 4), (5, 4)], 49).put("masks", [(4, 2), (4, 6)], 50)
     lv.lock_group(rect(1, 6, 3, 7)).lock_group(rect(5, 1, 6, 2))
+    # Chained cells are never refilled: their pieces are placed (the lock cells stay free).
+    for cell, colour in {(1, 7): 1, (3, 7): 2, (1, 6): 3, (2, 6): 4, (3, 6): 5,
+                         (6, 1): 2, (5, 2): 5, (6, 2): 1}.items():
+        lv.put("jewels", [cell], colour)
     out.append(lv)
 
     # 7: the snow boss.
