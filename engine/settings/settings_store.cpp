@@ -14,7 +14,7 @@
 namespace eng {
 namespace {
 
-constexpr const char* kHeader = "glacey-settings 1";
+constexpr const char* kHeader = "settings-store 1";
 
 std::string escape(const std::string& s, bool isKey) {
   std::string out;

@@ -82,13 +82,13 @@ TEST(SettingsStore, CorruptStoreIsSetAsideAndDefaultsUsed) {
   } cases[] = {
       {"garbage", "\x89PNG\r\n\x1a\n binary"},
       {"empty", ""},
-      {"truncated", "glacey-settings 1\ni Coins 5\n"},
-      {"count", "glacey-settings 1\ni Coins 5\nend 2\n"},
-      {"bad int", "glacey-settings 1\ni Coins 5x\nend 1\n"},
-      {"bad bool", "glacey-settings 1\nb BGM yes\nend 1\n"},
-      {"bad type", "glacey-settings 1\nq BGM 1\nend 1\n"},
-      {"bad escape", "glacey-settings 1\ns K a\\qb\nend 1\n"},
-      {"after end", "glacey-settings 1\nend 0\ni Coins 1\n"},
+      {"truncated", "settings-store 1\ni Coins 5\n"},
+      {"count", "settings-store 1\ni Coins 5\nend 2\n"},
+      {"bad int", "settings-store 1\ni Coins 5x\nend 1\n"},
+      {"bad bool", "settings-store 1\nb BGM yes\nend 1\n"},
+      {"bad type", "settings-store 1\nq BGM 1\nend 1\n"},
+      {"bad escape", "settings-store 1\ns K a\\qb\nend 1\n"},
+      {"after end", "settings-store 1\nend 0\ni Coins 1\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

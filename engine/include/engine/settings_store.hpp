@@ -3,7 +3,7 @@
 // a default, written, and flushed to one file.
 //
 // File format (text, one entry a line, keys in sorted order):
-//   glacey-settings 1
+//   settings-store 1
 //   <type> <key> <value>      type b (0/1), i (decimal), s (text)
 //   end <number of entries>
 // Keys and values escape '\\', newline, CR, tab and (keys only) space as
