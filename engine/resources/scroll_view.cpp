@@ -179,7 +179,17 @@ void ScrollView::onTouchCancelled(Touch*) { endDrag(); }
 void ScrollView::interceptTouch(TouchEventType phase, Widget* sender, Touch* touch) {
     switch (phase) {
     case TouchEventType::Began:
-        if (acceptsTouches()) beginDrag(touch);
+        if (!acceptsTouches()) break;
+        {
+            // A touch that lands while the content is gliding only stops it,
+            // as on a phone: it is not a press on what happens to be under it.
+            const bool gliding = m_velocity.length() > kStopTapVelocity;
+            beginDrag(touch);
+            if (gliding) {
+                m_dragging = true;
+                if (sender) sender->cancelTouchForScroll();
+            }
+        }
         break;
     case TouchEventType::Moved:
         if (!m_touching) break;

@@ -75,8 +75,8 @@ bool Widget::onTouchBegan(Touch* touch) {
     m_tracking = true;
     m_touchBegan = touch->getLocation();
     setHighlighted(true);
-    if (ScrollView* sv = scrollingAncestor()) sv->interceptTouch(TouchEventType::Began, this, touch);
     if (m_touchCallback) m_touchCallback(this, TouchEventType::Began);
+    if (ScrollView* sv = scrollingAncestor()) sv->interceptTouch(TouchEventType::Began, this, touch);
     return true;
 }
 

@@ -143,6 +143,17 @@ TEST_F(ScrollViewTest, DraggingFromAButtonScrollsAndCancelsTheClick) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(cancelled);
     EXPECT_LT(view->getContentOffset().y, -300);
+
+    // A tap while the content still glides stops it and clicks nothing.
+    ASSERT_TRUE(view->isScrolling());
+    const Vec2 onButton = button->convertToWorldSpace(Vec2(50, 50));
+    world.touch(TouchPhase::Began, onButton);
+    EXPECT_FALSE(button->isHighlighted());
+    world.touch(TouchPhase::Ended, onButton);
+    EXPECT_EQ(clicks, 1);
+    const float stopped = view->getContentOffset().y;
+    world.step(30);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, stopped);
 }
 
 TEST_F(ScrollViewTest, ClippedChildrenTakeNoTouchesOutsideTheView) {

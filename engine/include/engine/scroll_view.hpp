@@ -80,6 +80,7 @@ public:
     static constexpr float kAutoScrollSeconds = 0.3f;
     static constexpr float kBounceSeconds = 0.25f;     // time constant of the spring back
     static constexpr float kMaxOverscroll = 0.5f;      // fraction of the view a drag can pull past an end
+    static constexpr float kStopTapVelocity = 50.0f;   // units/s: faster, a touch on a child just stops the glide
 
 protected:
     ~ScrollView() override = default;
