@@ -71,8 +71,11 @@ ScrollView* Widget::scrollingAncestor() const {
 
 bool Widget::onTouchBegan(Touch* touch) {
     if (!acceptsTouches() || !hitsWidget(touch->getLocation())) return false;
+    // One finger at a time: a second one on a held widget is not a new press.
+    if (m_tracking && touch->getId() != m_touchId) return false;
     Ref<Widget> keep(this); // a callback may remove this widget
     m_tracking = true;
+    m_touchId = touch->getId();
     m_touchBegan = touch->getLocation();
     setHighlighted(true);
     if (m_touchCallback) m_touchCallback(this, TouchEventType::Began);

@@ -87,6 +87,16 @@ TEST_F(WidgetTest, PressedAndDisabledButtonsShowTheirImages) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(WidgetTest, ASecondFingerOnAHeldButtonIsNotAPress) {
+    std::vector<std::string> log;
+    Ref<Button> b = addButton(log);
+    world.touch(TouchPhase::Began, {200, 300}, 1);
+    world.touch(TouchPhase::Began, {210, 300}, 2);
+    world.touch(TouchPhase::Ended, {210, 300}, 2);
+    world.touch(TouchPhase::Ended, {200, 300}, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"began", "ended", "click"}));
+}
+
 TEST_F(WidgetTest, TopmostButtonTakesTheTouch) {
     std::vector<std::string> below, above;
     Ref<Button> a = addButton(below);

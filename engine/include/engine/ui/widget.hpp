@@ -76,6 +76,7 @@ private:
     bool m_enabled = true;
     bool m_highlighted = false;
     bool m_tracking = false;
+    int m_touchId = -1;
     Vec2 m_touchBegan;
 };
 
