@@ -5,6 +5,7 @@
 #include <zstd.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -242,4 +243,31 @@ TEST(TmxMap, MalformedMapsFailWithTheFileAndProblem) {
   auto missing = TmxMap::loadFile(kData + "/absent.tmx");
   EXPECT_FALSE(missing);
   EXPECT_EQ(missing.error, kData + "/absent.tmx: cannot open the file");
+}
+
+TEST(TmxMap, TruncatedAndDamagedFilesNeverCrash) {
+  std::ifstream in(kData + "/saved_by_tiled.tmx", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(text.empty());
+  size_t failures = 0;
+  for (size_t n = 0; n < text.size(); ++n) {
+    auto r = load(text.substr(0, n));
+    if (!r) {
+      ++failures;
+      EXPECT_EQ(r.error.rfind("test.tmx: ", 0), 0u) << n;
+    }
+  }
+  EXPECT_GT(failures, text.size() / 2);
+  // Bytes changed one at a time (a fixed pattern, so the run repeats).
+  for (size_t i = 0; i < text.size(); i += 3) {
+    std::string damaged = text;
+    damaged[i] = static_cast<char>(damaged[i] ^ (0x20 + i % 7));
+    auto r = load(damaged);
+    if (r) {
+      for (const auto& layer : r.map->tileLayers())
+        EXPECT_EQ(layer.gids.size(), static_cast<size_t>(layer.width) * layer.height);
+    } else {
+      EXPECT_FALSE(r.error.empty());
+    }
+  }
 }
