@@ -64,7 +64,16 @@ public:
     int goalType(int g) const override { return goals[g]; }
     int goalRequired(int g) const override { return required[g]; }
     int goalCollected(int g) const override { return collected[g]; }
-    eng::Node* goalIconFor(int) override { return nullptr; }
+    // Goal pieces fly to one icon at the top of the screen.
+    eng::Ref<eng::Node> icon = eng::Node::create();
+    eng::Node* goalIconFor(int type) override {
+        for (int g : goals)
+            if (g == type) {
+                icon->setPosition(eng::Vec2(300, 1100));
+                return icon.get();
+            }
+        return nullptr;
+    }
     bool isTargetCandy(int) override { return false; }
     void targetCandyReached(CandyBlock*, eng::Vec2) override {}
     void countDeliveredPiece(int type) override {
