@@ -156,7 +156,7 @@ void ActionManager::update(float dt) {
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
         Ref<Node> guard(e->target);
         const std::size_t actionCount = e->actions.size();
-        for (std::size_t k = 0; k < actionCount && !e->dead; ++k) {
+        for (std::size_t k = 0; k < actionCount && !e->dead && !e->paused; ++k) {
             Action* a = e->actions[k].get();
             if (!a) continue;
             Ref<Action> keep(a);

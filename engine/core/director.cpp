@@ -146,6 +146,7 @@ void Director::mainLoopStep(float dt) {
         drawFrame();
         ++m_frames;
         m_totalTime += dt;
+        m_lastDt = dt;
     }
     m_inFrame = false;
 }
@@ -167,7 +168,7 @@ void Director::drawFrame() {
     if (shown) shown->visit(r, AffineTransform::IDENTITY, Color4B::WHITE);
     if (veil > 0.0f) {
         Color4B black(0, 0, 0, uint8_t(std::lround(veil * 255.0f)));
-        drawQuad(r, AffineTransform::IDENTITY, Rect(0, 0, m_designSize.width, m_designSize.height), QuadUV{},
+        core_draw::drawQuad(r, AffineTransform::IDENTITY, Rect(0, 0, m_designSize.width, m_designSize.height), core_draw::QuadUV{},
                  black, nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     }
     r.endFrame();

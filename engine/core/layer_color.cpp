@@ -33,7 +33,7 @@ bool LayerColor::init(const Color4B& color, float width, float height) {
 void LayerColor::draw(Renderer& renderer, const AffineTransform& toWorld, const Color4B& tint) {
     const Size& s = getContentSize();
     if (tint.a == 0 || s.width <= 0 || s.height <= 0) return;
-    drawQuad(renderer, toWorld, Rect(0, 0, s.width, s.height), QuadUV{}, tint, nullptr, m_blend);
+    core_draw::drawQuad(renderer, toWorld, Rect(0, 0, s.width, s.height), core_draw::QuadUV{}, tint, nullptr, m_blend);
 }
 
 }  // namespace eng

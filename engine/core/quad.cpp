@@ -1,7 +1,7 @@
 // One quad: four vertices, two triangles.
 #include "quad.hpp"
 
-namespace eng {
+namespace eng::core_draw {
 
 void drawQuad(Renderer& renderer, const AffineTransform& toWorld, const Rect& local, const QuadUV& uv,
               const Color4B& color, const Texture* texture, const BlendFunc& blend) {
@@ -19,4 +19,4 @@ void drawQuad(Renderer& renderer, const AffineTransform& toWorld, const Rect& lo
     renderer.drawTriangles(texture, v, 4, kIndices, 6, blend);
 }
 
-}  // namespace eng
+}  // namespace eng::core_draw

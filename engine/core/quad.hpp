@@ -5,8 +5,10 @@
 #include "engine/types.hpp"
 
 namespace eng {
-
 class Texture;
+}
+
+namespace eng::core_draw {
 
 /// Texture coordinates of a quad's corners.
 struct QuadUV {
@@ -17,4 +19,4 @@ struct QuadUV {
 void drawQuad(Renderer& renderer, const AffineTransform& toWorld, const Rect& local, const QuadUV& uv,
               const Color4B& color, const Texture* texture, const BlendFunc& blend);
 
-}  // namespace eng
+}  // namespace eng::core_draw

@@ -90,7 +90,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, const Colo
     if (m_flipX) quad.origin.x = orig.width - quad.getMaxX();
     if (m_flipY) quad.origin.y = orig.height - quad.getMaxY();
 
-    QuadUV uv;
+    core_draw::QuadUV uv;
     if (!m_frame.rotated) {
         float u0 = r.getMinX() / tw, u1 = r.getMaxX() / tw;
         float vTop = r.getMinY() / th, vBottom = r.getMaxY() / th;
@@ -117,7 +117,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, const Colo
             std::swap(uv.topRight, uv.bottomRight);
         }
     }
-    drawQuad(renderer, toWorld, quad, uv, tint, tex, m_blend);
+    core_draw::drawQuad(renderer, toWorld, quad, uv, tint, tex, m_blend);
 }
 
 }  // namespace eng

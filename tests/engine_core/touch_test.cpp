@@ -110,8 +110,11 @@ TEST_F(TouchTest, MenuActivatesTheItemUnderAFinishedTouchAndClaimsIt) {
     // Pressed on the item, released elsewhere: no activation.
     director->handleTouches(TouchPhase::Began, {1}, {Vec2(100, 100)});
     EXPECT_TRUE(play->isSelected());
+    EXPECT_TRUE(play->getSelectedImage()->isVisible());
+    EXPECT_FALSE(play->getNormalImage()->isVisible());
     director->handleTouches(TouchPhase::Moved, {1}, {Vec2(500, 500)});
     EXPECT_FALSE(play->isSelected());
+    EXPECT_TRUE(play->getNormalImage()->isVisible());
     director->handleTouches(TouchPhase::Ended, {1}, {Vec2(500, 500)});
     EXPECT_EQ(hits.size(), 1u);
 

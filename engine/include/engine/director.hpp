@@ -67,6 +67,8 @@ public:
 
     /// One frame of `dt` seconds.
     void mainLoopStep(float dt);
+    /// The dt of the last frame that ran updates.
+    float getDeltaTime() const { return m_lastDt; }
     /// Frames run so far and their summed time.
     unsigned long long getTotalFrames() const { return m_frames; }
     double getTotalTime() const { return m_totalTime; }
@@ -114,6 +116,7 @@ private:
     bool m_ended = false;
     unsigned long long m_frames = 0;
     double m_totalTime = 0.0;
+    float m_lastDt = 0.0f;
     Color4B m_clearColor{0, 0, 0, 255};
 
     // Touches down, by id; each remembers which node claimed it (if any).
