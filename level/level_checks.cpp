@@ -151,7 +151,7 @@ std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
     out.push_back("map is " + std::to_string(map.width()) + " x " + std::to_string(map.height()) +
                   " tiles, at most 11 x 11 fit the board");
   if (!map.findLayer("jewels")) out.push_back("no \"jewels\" layer");
-  for (const auto& spec : kLevelLayers) checkLayer(map, spec.name, spec.shift, out);
+  for (const auto& layer : kLevelLayers) checkLayer(map, layer.name, layer.shift, out);
   for (int k = 0; k < LEVEL_LOCK_LAYERS && map.findLayer("lock_back" + std::to_string(k)); ++k)
     checkLayer(map, "lock_back" + std::to_string(k), 1, out);
 

@@ -16,8 +16,8 @@ std::vector<std::string> checkLevelMap(const eng::TmxMap& map);
 std::vector<std::string> lintLevelMap(const eng::TmxMap& map);
 
 // Layer names read by the loader and the shift of each.
-struct LevelLayerSpec {
+struct LevelLayerInfo {
   const char* name;
   int shift;
 };
-extern const LevelLayerSpec kLevelLayers[11];
+extern const LevelLayerInfo kLevelLayers[11];

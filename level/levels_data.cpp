@@ -6,7 +6,7 @@
 #include "engine/tmx_map.hpp"
 #include "level/level_checks.hpp"
 
-const LevelLayerSpec kLevelLayers[11] = {
+const LevelLayerInfo kLevelLayers[11] = {
     {"jewels", 1},  {"blocks", 1}, {"conveyor", 0}, {"conveyor_in_out", -12}, {"channels", 1}, {"bottom", 1},
     {"masks", 1},   {"covers", 1}, {"wall_right", 1}, {"wall_top", 1},        {"bee", 1},
 };
@@ -100,7 +100,7 @@ std::unique_ptr<LevelRecord> LevelsData::recordFromMap(const eng::TmxMap& map, s
   problems = checkLevelMap(map);
   if (!problems.empty()) return nullptr;
   auto record = std::make_unique<LevelRecord>();
-  for (const auto& spec : kLevelLayers) getData(map, spec.name, *gridFor(*record, spec.name), spec.shift);
+  for (const auto& layer : kLevelLayers) getData(map, layer.name, *gridFor(*record, layer.name), layer.shift);
 
   // Lock layers are numbered from 0; the first gap ends them.
   record->nLockBackCount = 0;
