@@ -1,15 +1,60 @@
 // GameBoard obstacles and after-move processes: walls (broken from both sides
-// or by a blast), lock groups, candles, rocket pads and rockets, and the step
-// run after every move. The rules of chocolate, bees, pinatas and splitters
-// are hooks here that do nothing yet; deleteCandy and the loop already call them.
+// or by a blast), lock groups, candles, spreading chocolate, bees, pinatas,
+// splitters, rocket pads and rockets, and the step run after every move.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "board/board_internal.hpp"
 #include "board/game_board.hpp"
+#include "board/obstacles_internal.hpp"
 #include "pieces/candy_lock_group.hpp"
 
 using eng::Vec2;
+
+namespace obstacles {
+
+bool isFreePlainCandy(const GameBoard* board, int cell) {
+    CandyBlock* p = board ? board->getObject(KIND_CANDY, cell) : nullptr;
+    return p && isPlainCandy(p->m_nType) && p->m_nSpecial == 0 && !board->hasMask(cell) &&
+           !board->hasLockBack(cell);
+}
+
+bool wallBetween(const GameBoard* board, int a, int b) {
+    if (a > b) std::swap(a, b);
+    if (b == a + 1) return board->getObject(KIND_WALL_RIGHT, a) != nullptr;
+    if (b == a + BOARD_SIZE) return board->getObject(KIND_WALL_TOP, a) != nullptr;
+    return false;
+}
+
+eng::Ref<eng::Sprite> thrownPieceSprite(int type) {
+    if (CandyBlock::kindOf(type) == KIND_MASK)
+        return pieces::spriteOrEmpty("Glacey_res/pic/jewels_common/block_mask_trapped1_s.png");
+    return pieces::spriteOrEmpty(pieces::imageOf(type));
+}
+
+}  // namespace obstacles
+
+namespace {
+
+Vec2 cellCentre(int cell) { return Vec2(cellCol(cell) * CELL_SIZE + 64, cellRow(cell) * CELL_SIZE + 64); }
+Vec2 cellCorner(int cell) { return Vec2(cellCol(cell) * CELL_SIZE, cellRow(cell) * CELL_SIZE); }
+
+bool listed(const std::vector<eng::Ref<CandyBlock>>& list, const CandyBlock* p) {
+    for (auto& q : list)
+        if (q.get() == p) return true;
+    return false;
+}
+
+// Draws one entry at random and takes it out of `pool`.
+int drawFrom(std::vector<int>& pool) {
+    const size_t k = static_cast<size_t>(lrand48()) % pool.size();
+    const int v = pool[k];
+    pool.erase(pool.begin() + static_cast<long>(k));
+    return v;
+}
+
+}  // namespace
 
 bool GameBoard::deleteWall(CandyBlock* wall, int cell, float delay, bool direct) {
     (void)delay;
@@ -69,8 +114,37 @@ void GameBoard::processCandles() {
     delay(0.8f);
 }
 
-// Spreading chocolate: left to the obstacles work; no spread yet.
-bool GameBoard::createCandyBySpreadableChocolate() { return false; }
+bool GameBoard::createCandyBySpreadableChocolate() {
+    static const int kOrder[4] = {DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN};
+    for (auto& [cell, choc] : g_pObjects[KIND_BLOCK].entries()) {
+        if (cell < 0 || cell >= CELL_COUNT || choc->m_nType != 97 || hasLockBack(cell)) continue;
+        for (int dir : kOrder) {
+            const int n = getPos(cell, dir);
+            if (n < 0 || !cellExists(cellCol(n), cellRow(n)) || isReserved(n)) continue;
+            CandyBlock* candy = getObject(KIND_CANDY, n);
+            if (!candy || !obstacles::isPlainCandy(candy->m_nType) || CandyBlock::kindOf(candy->m_nType) != KIND_CANDY)
+                continue;
+            if (candy->m_bMoving || hasLockBack(n) || hasMask(n) || obstacles::wallBetween(this, cell, n)) continue;
+
+            reserve(n);
+            auto sprite = pieces::spriteOrEmpty(pieces::imageOf(97));
+            sprite->setAnchorPoint(Vec2(0, 0));
+            sprite->setPosition(cellCorner(cell));
+            addChild(sprite, 10);
+            ++m_nPendingTimers;
+            sprite->runAction(eng::sequence(
+                eng::spawn(eng::sequence(eng::ScaleTo::create(0.3f, 2.0f), eng::ScaleTo::create(0.3f, 1.0f)),
+                           eng::MoveTo::create(0.6f, cellCorner(n))),
+                eng::CallFuncN::create([this, n](eng::Node* node) {
+                    --m_nPendingTimers;
+                    replaceCandy(node, n, 97);
+                })));
+            delay(1.2f);
+            return true;
+        }
+    }
+    return false;
+}
 
 void GameBoard::replaceCandy(eng::Node* sprite, int cell, int type) {
     if (sprite) sprite->removeFromParent(true);
@@ -83,33 +157,109 @@ void GameBoard::replaceCandy(eng::Node* sprite, int cell, int type) {
             createObject(KIND_MASK, type, cell);
         return;
     }
+    if (kind != KIND_CANDY && kind != KIND_BLOCK) return;  // thrown pieces are candies, blocks or masks
     CandyBlock* candy = getObject(KIND_CANDY, cell);
     if (!candy) {
-        createObject(kind, type, cell);
+        // The cell may have been cleared meanwhile; a block that stands there
+        // now is left alone rather than replaced.
+        if (!getObject(KIND_BLOCK, cell)) createObject(kind, type, cell);
         return;
     }
-    if (candy->m_nType >= 94 && candy->m_nType <= 96) return;
+    if (obstacles::isSplitter(candy->m_nType)) return;
+    if (kind != KIND_CANDY && getObject(kind, cell)) return;
     pieces::runDestroyAnim(candy->m_nType, candy->getRealPosition());
     eng::Ref<CandyBlock> keep(candy);
     if (kind != KIND_CANDY) {
         g_pObjects[KIND_CANDY].removeIf(cell, candy);
         g_pObjects[kind].set(cell, candy);
+        candy->setLocalZOrder(kind);
     }
     candy->initWithIndex(type, cell, 0);
 }
 
-// Bees trapping their neighbours: hook for the obstacles work.
 void GameBoard::processBeeMakeMaskSurround() {
-    for (auto& [key, bee] : g_pObjects[KIND_BEE].entries()) bee->m_bBeeReady = false;
+    static const int kAround[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+    for (auto& [cell, bee] : g_pObjects[KIND_BEE].entries()) {
+        if (!bee->m_bBeeReady || cell < 0 || cell >= CELL_COUNT) continue;
+        bee->m_bBeeReady = false;
+        std::vector<std::pair<int, int>> found;  // (position in the order, cell)
+        for (int k = 0; k < 8; ++k) {
+            const int c = cellCol(cell) + kAround[k][0], r = cellRow(cell) + kAround[k][1];
+            if (!cellExists(c, r)) continue;
+            const int n = cellIndex(c, r);
+            if (cellConveyor(n) >= 0 || hasMask(n) || hasLockBack(n)) continue;
+            CandyBlock* candy = getObject(KIND_CANDY, n);
+            if (!candy || candy->m_nType < 1 || candy->m_nType > 24) continue;
+            found.emplace_back(k, n);
+        }
+        if (found.empty()) continue;
+        delay(1.9f);
+        const Vec2 centre = cellCentre(cell);
+        for (auto [k, n] : found) {
+            const int dx = kAround[k][0], dy = kAround[k][1];
+            auto anchorOf = [](int d) { return d == 0 ? 0.5f : d < 0 ? 1.0f : 0.0f; };
+            auto mask = pieces::spriteOrEmpty("Glacey_res/pic/jewels_common/block_mask_trapped1_s.png");
+            mask->setAnchorPoint(Vec2(anchorOf(dx), anchorOf(dy)));
+            mask->setPosition(centre + Vec2(dx * 64.0f, dy * 64.0f));
+            mask->setScale(0);
+            addChild(mask, 11);
+            const float wait = 0.2f * static_cast<float>(k);
+            ++m_nPendingTimers;
+            mask->runAction(eng::sequence(eng::DelayTime::create(wait),
+                                          eng::EaseOut::create(eng::ScaleTo::create(0.1f, 1.0f), 2.0f),
+                                          eng::DelayTime::create(std::max(0.0f, 1.9f - wait - 0.3f)),
+                                          eng::CallFuncN::create([this, n](eng::Node* node) {
+                                              --m_nPendingTimers;
+                                              replaceCandy(node, n, 48);
+                                          })));
+        }
+    }
 }
 
-// Pinata bursts: hook for the obstacles work.
-void GameBoard::processWhenDestroyPinata(CandyBlock* piece) { (void)piece; }
+void GameBoard::processWhenDestroyPinata(CandyBlock* piece) {
+    if (!piece || !obstacles::isPinata(piece->m_nType) || (piece->m_nType - 58) % 3 != 2) return;
+    const int colour = (piece->m_nType - 58) / 3;
+    const int type = colour + 1;
+    std::vector<int> targets;
+    for (auto& [cell, p] : g_pObjects[KIND_CANDY].entries()) {
+        if (cell < 0 || cell >= CELL_COUNT || !obstacles::isPlainCandy(p->m_nType) || p->m_nType == type) continue;
+        if (hasMask(cell) || hasLockBack(cell) || listed(g_pDeletedCandys, p.get())) continue;
+        targets.push_back(cell);
+    }
+    if (targets.empty()) return;
+    if (static_cast<int>(targets.size()) < piece->m_nBurstCount) {
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            if (!cellExists(cellCol(cell), cellRow(cell))) continue;
+            if (getObject(KIND_CANDY, cell) || getObject(KIND_BLOCK, cell) || hasMask(cell) || hasLockBack(cell))
+                continue;
+            targets.push_back(cell);
+        }
+    }
+    const Vec2 from = piece->getRealPosition();
+    for (int i = 0; i < piece->m_nBurstCount && !targets.empty(); ++i) {
+        const int cell = drawFrom(targets);
+        auto sprite = pieces::spriteOrEmpty(pieces::imageOf(type));
+        sprite->setPosition(from);
+        sprite->setScale(2.0f);
+        addChild(sprite, 100, 100 + i);
+        ++m_nPendingTimers;
+        sprite->runAction(eng::sequence(
+            eng::spawn(eng::MoveTo::create(0.8f, cellCentre(cell)), eng::ScaleTo::create(0.8f, 0.5f),
+                       eng::sequence(eng::RotateTo::create(0.4f, 180.0f), eng::RotateTo::create(0.4f, 360.0f))),
+            eng::Hide::create(), eng::CallFuncN::create([this, cell, type](eng::Node* node) {
+                --m_nPendingTimers;
+                createReplaceCandyWithPinata(node, cell, type);
+            })));
+    }
+    delay(1.5f);
+}
 
 void GameBoard::createReplaceCandyWithPinata(eng::Node* sprite, int cell, int type) {
     if (sprite) sprite->removeFromParent(true);
     CandyBlock* candy = getObject(KIND_CANDY, cell);
     if (!candy) {
+        // A block (chocolate, say) that took the cell meanwhile stays.
+        if (getObject(KIND_BLOCK, cell) || !cellExists(cellCol(cell), cellRow(cell))) return;
         if (CandyBlock* made = createObject(KIND_CANDY, type, cell)) pieces::runCreateAnim(made->getRealPosition());
     } else if (candy->m_nType >= 1 && candy->m_nType <= 6) {
         pieces::runDestroyAnim(candy->m_nType, candy->getRealPosition());
@@ -118,13 +268,53 @@ void GameBoard::createReplaceCandyWithPinata(eng::Node* sprite, int cell, int ty
     }
 }
 
-// Splitters throwing their halves: hook for the obstacles work.
-void GameBoard::processWhenDestroySplitter(CandyBlock* piece) { (void)piece; }
+void GameBoard::processWhenDestroySplitter(CandyBlock* piece) {
+    if (!piece || (piece->m_nType != 95 && piece->m_nType != 96)) return;
+    const int half = piece->m_nType - 1;
+    const std::vector<int>& list = m_arrTargets[piece->m_nType == 95 ? 1 : 2];
+    const Vec2 from = cellCorner(piece->m_nIndex);
+    for (int i = 0; i < 2; ++i) {
+        int target = list.empty() ? -1 : getTargetPosBySplitter(&list, piece);
+        if (target < 0) target = getTargetPosBySplitter(nullptr, piece);
+        if (target < 0) continue;
+        reserve(target);
+        auto sprite = pieces::spriteOrEmpty(pieces::imageOf(half));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(from);
+        addChild(sprite, 12);
+        const Vec2 to = cellCorner(target);
+        const Vec2 top = (from + to) / 2.0f + Vec2(0, 150);
+        ++m_nPendingTimers;
+        sprite->runAction(eng::sequence(
+            eng::EaseInOut::create(eng::BezierTo::create(0.8f, eng::BezierConfig{top, top, to}), 1.5f),
+            eng::CallFuncN::create([this, target, half](eng::Node* node) {
+                --m_nPendingTimers;
+                replaceCandy(node, target, half);
+            })));
+    }
+    delay(0.8f);
+}
 
 int GameBoard::getTargetPosBySplitter(const std::vector<int>* cells, CandyBlock* splitter) {
-    (void)cells;
-    (void)splitter;
-    return -1;
+    std::vector<int> candidates;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const int col = cellCol(cell), row = cellRow(cell);
+        if ((splitter && cell == splitter->m_nIndex) || !cellExists(col, row)) continue;
+        if (isReserved(cell) || hasLockBack(cell)) continue;
+        if (cells) {
+            bool inside = false;
+            // Rectangles of four integers; an incomplete last group is ignored.
+            for (size_t k = 0; k + 3 < cells->size() && !inside; k += 4)
+                inside = col >= (*cells)[k] && row >= (*cells)[k + 1] && col <= (*cells)[k + 2] &&
+                         row <= (*cells)[k + 3];
+            if (!inside) continue;
+        }
+        CandyBlock* candy = getObject(KIND_CANDY, cell);
+        const bool empty = !candy && !getObject(KIND_BLOCK, cell);
+        const bool plain = candy && obstacles::isPlainCandy(candy->m_nType) && !candy->m_bMoving && !hasMask(cell);
+        if (empty || plain) candidates.push_back(cell);
+    }
+    return candidates.empty() ? -1 : drawFrom(candidates);
 }
 
 void GameBoard::processThreeRocketCandies() {
@@ -136,11 +326,18 @@ void GameBoard::processThreeRocketCandies() {
         if (p->m_nType == 100) charged.push_back(p);
     }
     if (charged.empty() || emptyPad) return;
+    // This runs on every idle tick: pads already waiting to empty must not
+    // fire the launchers again.
+    constexpr int TAG_PAD_RESET = 9901;
+    for (auto& pad : charged)
+        if (pad->getActionByTag(TAG_PAD_RESET)) return;
     for (auto& l : launchers) l->runCandyRocketActInRocketPad();
     for (auto& pad : charged) {
-        pad->runAction(eng::Sequence::create(eng::DelayTime::create(3.0f), eng::CallFunc::create([q = pad.get()] {
-                                                 q->initWithIndex(99, q->m_nIndex, 0);
-                                             })));
+        auto reset = eng::Sequence::create(eng::DelayTime::create(3.0f), eng::CallFunc::create([q = pad.get()] {
+                                               q->initWithIndex(99, q->m_nIndex, 0);
+                                           }));
+        reset->setTag(TAG_PAD_RESET);
+        pad->runAction(reset);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// CandyFish: a picture over a rectangle of cells under ice covers; it leaves
-// grid 0 once no cover is left over its cells. Minimal for now: the swim to
-// the goal panel belongs to the fish work.
+// CandyFish: a picture over a rectangle of cells under ice covers. Once no
+// cover is left over its cells it leaves grid 0 and swims to its goal icon,
+// where it counts for the goal.
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // CandyLockGroup: cells chained together by lock backs and the coloured locks
-// that hold them. Minimal for now: it collects its lock backs and locks and
-// breaks when its last lock is counted down; the chain pictures and the break
-// effect belong to the obstacles work.
+// that hold them. The group has no picture of its own; it is the parent of the
+// chain sprites along its border. When its last lock is counted down the
+// chains fly apart and the lock backs no other group holds disappear.
 
 #include <vector>
 
@@ -12,7 +12,10 @@ class CandyLockGroup : public CandyBlock {
 public:
     static eng::Ref<CandyLockGroup> create();
     bool init() override;
+    ~CandyLockGroup() override;
 
+    // Adds a cell of the group (its lock back and lock); m_nType holds the
+    // group's layer number, which tells the group's own cells from others.
     void addLockBack(int col, int row);
     // Counts a destroyed piece of `type`; true when no lock is left.
     bool checkLockBreak(int type);
@@ -21,4 +24,6 @@ public:
 
     std::vector<eng::Ref<CandyBlock>> m_arrLocks;
     std::vector<eng::Ref<CandyBlock>> m_arrLockBacks;
+    // Fragments of the break effect, ten per chained side (effect layer children).
+    std::vector<eng::Ref<eng::Sprite>> m_arrChainPieces;
 };
