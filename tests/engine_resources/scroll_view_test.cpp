@@ -109,6 +109,27 @@ TEST_F(ScrollViewTest, BouncesBackFromBothEnds) {
     }
 }
 
+TEST_F(ScrollViewTest, MovesOnlyAlongItsDirection) {
+    struct Case {
+        ScrollView::Direction direction;
+        Vec2 drag, expected;
+    };
+    const Case cases[] = {
+        {ScrollView::Direction::Vertical, {-40, -40}, {0, -40}},
+        {ScrollView::Direction::Horizontal, {-40, -40}, {-40, 0}},
+        {ScrollView::Direction::Both, {-40, -40}, {-40, -40}},
+    };
+    for (const auto& c : cases) {
+        view->setInnerContainerSize(Size(800, 1000));
+        view->setDirection(c.direction);
+        view->setContentOffset(Vec2(0, 0));
+        world.touch(TouchPhase::Began, {200, 300});
+        world.touch(TouchPhase::Moved, Vec2(200, 300) + c.drag);
+        world.touch(TouchPhase::Ended, Vec2(200, 300) + c.drag);
+        EXPECT_EQ(view->getContentOffset(), c.expected) << int(c.direction);
+    }
+}
+
 TEST_F(ScrollViewTest, WithoutBounceTheEndsAreHard) {
     view->setBounceEnabled(false);
     view->setContentOffset(Vec2(0, -50));

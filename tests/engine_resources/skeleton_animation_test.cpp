@@ -79,6 +79,29 @@ TEST_F(SkeletonTest, QueuedAnimationFollowsAOneShot) {
     EXPECT_LT(s->getTrackTime(0), 0.1f);
 }
 
+TEST_F(SkeletonTest, LaterTracksOverrideOnlyTheChannelsTheyKey) {
+    std::ofstream(root / "ani" / "layers.json") << R"({
+      "format": "glacey-skeleton", "version": 1,
+      "bones": [ {"name": "body", "x": 5, "y": 10} ],
+      "animations": {
+        "bob": { "duration": 1, "bones": { "body": [ {"time": 0, "x": 1, "y": 100} ] } },
+        "lean": { "duration": 1, "bones": { "body": [ {"time": 0, "rotation": 30, "y": 200} ] } }
+      }
+    })";
+    Ref<SkeletonAnimation> s = SkeletonAnimation::createWithFile("ani/layers.json", "ani/skeleton.atlas");
+    ASSERT_TRUE(s);
+    s->setAnimation(1, "lean", true);
+    s->setAnimation(0, "bob", true);
+    const BoneTransform pose = s->getBonePose("body");
+    EXPECT_FLOAT_EQ(pose.x, 6);        // from track 0 only
+    EXPECT_FLOAT_EQ(pose.y, 210);      // track 1 wins
+    EXPECT_FLOAT_EQ(pose.rotation, 30);
+    s->clearTrack(1);
+    EXPECT_FLOAT_EQ(s->getBonePose("body").y, 110);
+    s->clearTracks();
+    EXPECT_FLOAT_EQ(s->getBonePose("body").y, 10); // the setup pose
+}
+
 TEST_F(SkeletonTest, MissingOrBrokenFilesGiveNull) {
     EXPECT_FALSE(SkeletonAnimation::createWithFile("ani/none.json", "ani/skeleton.atlas"));
     std::ofstream(root / "ani" / "bad.atlas") << "page skeleton.png\nregion other 0 0 8 8\n";
