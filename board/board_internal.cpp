@@ -26,6 +26,7 @@ bool gamePaused() { return g_GamePause; }
 bool hintsEnabled() { return g_bEnableHint; }
 void addScore(int points) { g_nScore += points; }
 int score() { return g_nScore; }
+void resetScore() { g_nScore = 0; }
 
 bool isRegistered(const CandyBlock* piece) {
     if (!piece) return false;

@@ -29,6 +29,8 @@ bool gamePaused();
 bool hintsEnabled();
 void addScore(int points);
 int score();
+// Zeroes the score (the game screen does so when it sets up a level).
+void resetScore();
 void initSoundTime();
 // The level's effect manager (it sets g_AnimManager), added by loadLevel.
 eng::Ref<eng::Node> createAnimationManager();

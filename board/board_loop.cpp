@@ -124,7 +124,7 @@ void GameBoard::showMsg(int type, Vec2 position, int) {
     } else {
         return;
     }
-    msg->setName("boardMessage");
+    msg->setName(type == 2 ? "noMatchMessage" : "praiseMessage");
     msg->setPosition(position);
     addChild(msg, 1000);
 }

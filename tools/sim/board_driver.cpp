@@ -79,6 +79,7 @@ bool BoardDriver::load(const std::string& levelOrFile, long seed, std::string& e
         return false;
     }
     setRandomSeedOverride(seed);
+    board_internal::resetScore();
     auto scene = eng::Scene::create();
     auto board = GameBoard::create();
     const bool isNumber = isInteger(levelOrFile);
@@ -101,6 +102,7 @@ bool BoardDriver::load(const std::string& levelOrFile, long seed, std::string& e
 bool BoardDriver::loadRecord(std::unique_ptr<LevelRecord> record, int levelType, long seed) {
     if (!m_director || !record) return false;
     setRandomSeedOverride(seed);
+    board_internal::resetScore();
     auto scene = eng::Scene::create();
     auto board = GameBoard::create();
     board->loadLevelRecord(std::move(record), nullptr, 0, levelType);
