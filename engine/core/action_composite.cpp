@@ -14,6 +14,12 @@ std::vector<Ref<FiniteTimeAction>> withoutNulls(std::vector<Ref<FiniteTimeAction
     std::erase_if(v, [](const Ref<FiniteTimeAction>& a) { return !a; });
     return v;
 }
+
+// A member that cannot be copied is shared (only a problem if both copies run at once).
+Ref<FiniteTimeAction> copyOf(const Ref<FiniteTimeAction>& a) {
+    Ref<FiniteTimeAction> c = a->cloneFinite();
+    return c ? c : a;
+}
 }  // namespace
 
 // --- Sequence ---------------------------------------------------------------
@@ -27,6 +33,12 @@ Ref<Sequence> Sequence::create(std::vector<Ref<FiniteTimeAction>> actions) {
         s->m_ends.push_back(total);
     }
     s->setDuration(float(total));
+    return s;
+}
+
+Ref<Action> Sequence::clone() const {
+    Ref<Sequence> s(new Sequence(*this));
+    for (auto& a : s->m_actions) a = copyOf(a);
     return s;
 }
 
@@ -86,6 +98,12 @@ Ref<Spawn> Spawn::create(std::vector<Ref<FiniteTimeAction>> actions) {
     return s;
 }
 
+Ref<Action> Spawn::clone() const {
+    Ref<Spawn> s(new Spawn(*this));
+    for (auto& a : s->m_actions) a = copyOf(a);
+    return s;
+}
+
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     const unsigned run = runId();
@@ -138,6 +156,12 @@ Ref<Repeat> Repeat::create(Ref<FiniteTimeAction> action, unsigned times) {
     return r;
 }
 
+Ref<Action> Repeat::clone() const {
+    Ref<Repeat> r(new Repeat(*this));
+    if (r->m_inner) r->m_inner = copyOf(r->m_inner);
+    return r;
+}
+
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_completed = 0;
@@ -181,6 +205,12 @@ Ref<RepeatForever> RepeatForever::create(Ref<FiniteTimeAction> action) {
     if (!action) return nullptr;
     auto r = makeRef<RepeatForever>();
     r->m_inner = std::move(action);
+    return r;
+}
+
+Ref<Action> RepeatForever::clone() const {
+    Ref<RepeatForever> r(new RepeatForever(*this));
+    r->m_inner = copyOf(r->m_inner);
     return r;
 }
 

@@ -10,6 +10,10 @@ bool ActionEase::initWithAction(Ref<FiniteTimeAction> action) {
     return true;
 }
 
+void ActionEase::cloneInner() {
+    if (Ref<FiniteTimeAction> copy = m_inner->cloneFinite()) m_inner = std::move(copy);
+}
+
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_inner->startWithTarget(target);

@@ -31,6 +31,12 @@ void Node::resume() {
 
 Action* Node::runAction(Ref<Action> action) {
     if (!action || !m_actionManager) return nullptr;
+    // One action object runs on one node at a time; running it again (here or
+    // elsewhere) runs a copy instead of silently doing nothing.
+    if (action->isRunning()) {
+        action = action->clone();
+        if (!action) return nullptr;
+    }
     Action* raw = action.get();
     m_actionManager->addAction(std::move(action), this, !(m_running && !m_userPaused));
     return raw;

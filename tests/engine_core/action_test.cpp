@@ -318,12 +318,6 @@ TEST_F(ActionTest, IllFormedCallsAreHarmless) {
     EXPECT_FALSE(EaseIn::create(nullptr, 2.0f));
     director->getActionManager().addAction(MoveBy::create(1, Vec2(1, 1)), nullptr, false);
 
-    auto once = DelayTime::create(1.0f);
-    node->runAction(once);
-    node->runAction(once);  // already running: ignored
-    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    node->stopAllActions();
-
     int calls = 0;
     auto count = CallFunc::create([&] { ++calls; });
     node->runAction(Sequence::create(MoveBy::create(-1.0f, Vec2(5, 0)), count));  // negative: instant
@@ -342,6 +336,28 @@ TEST_F(ActionTest, IllFormedCallsAreHarmless) {
     node->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
     step(3);
     EXPECT_EQ(calls, 4);
+}
+
+TEST_F(ActionTest, RunningOneActionTwiceRunsACopy) {
+    int calls = 0;
+    Ref<Node> other = Node::create();
+    scene->addChild(other);
+    Ref<Action> pulse = Sequence::create(EaseSineOut::create(FadeTo::create(0.5f, 0)), CallFunc::create([&] { ++calls; }));
+    pulse->setTag(3);
+    Action* first = node->runAction(pulse);
+    Action* second = other->runAction(pulse);
+    Action* third = node->runAction(pulse);
+    EXPECT_EQ(first, pulse.get());
+    EXPECT_NE(second, first);
+    EXPECT_NE(third, first);
+    EXPECT_EQ(second->getTag(), 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    step(30);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(other->getOpacity(), 0);
+    Ref<Action> copy = pulse->clone();
+    EXPECT_FALSE(copy->isRunning());
 }
 
 TEST_F(ActionTest, TagsFindAndStopActions) {

@@ -23,6 +23,9 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float t);
     virtual bool isDone() const { return true; }
+    /// A fresh, not running copy with the same settings (and copies of any
+    /// member actions). Null for action kinds that cannot be copied.
+    virtual Ref<Action> clone() const { return nullptr; }
 
     /// The node it runs on; null when it is not running.
     Node* getTarget() const { return m_target; }
@@ -34,6 +37,8 @@ public:
 
 protected:
     Action() = default;
+    /// Copies the settings, not the run: the copy has no target.
+    Action(const Action& other) : RefCounted(other), m_tag(other.m_tag) {}
     ~Action() override = default;
 
     /// Counts starts, so a compound action can tell, after running a child
@@ -52,6 +57,7 @@ private:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
+    Ref<FiniteTimeAction> cloneFinite() const { return refCast<FiniteTimeAction>(clone()); }
 
 protected:
     /// Negative durations count as 0.

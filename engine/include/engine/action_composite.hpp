@@ -14,6 +14,8 @@ namespace eng {
 /// frame goes to the next in the same frame; instant members take no time.
 class Sequence : public ActionInterval {
 public:
+    /// Copies the members too.
+    Ref<Action> clone() const override;
     static Ref<Sequence> create(std::vector<Ref<FiniteTimeAction>> actions);
     template <class... A>
         requires(sizeof...(A) > 0 && (std::convertible_to<A, Ref<FiniteTimeAction>> && ...))
@@ -36,6 +38,8 @@ private:
 /// Runs its actions together; lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
+    /// Copies the members too.
+    Ref<Action> clone() const override;
     static Ref<Spawn> create(std::vector<Ref<FiniteTimeAction>> actions);
     template <class... A>
         requires(sizeof...(A) > 0 && (std::convertible_to<A, Ref<FiniteTimeAction>> && ...))
@@ -55,6 +59,8 @@ private:
 /// Runs `action` `times` times (0: does nothing and takes no time).
 class Repeat : public ActionInterval {
 public:
+    /// Copies the members too.
+    Ref<Action> clone() const override;
     static Ref<Repeat> create(Ref<FiniteTimeAction> action, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -70,6 +76,8 @@ private:
 /// A zero-length action runs once per frame. Null for a null action.
 class RepeatForever : public Action {
 public:
+    /// Copies the members too.
+    Ref<Action> clone() const override;
     static Ref<RepeatForever> create(Ref<FiniteTimeAction> action);
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -17,6 +17,8 @@ public:
 
 protected:
     bool initWithAction(Ref<FiniteTimeAction> action);
+    /// After a copy: gives the copy its own inner action.
+    void cloneInner();
     virtual float ease(float t) const = 0;
 
     Ref<FiniteTimeAction> m_inner;
@@ -29,6 +31,11 @@ public:
     static Ref<EaseCurve> create(Ref<FiniteTimeAction> action) {
         Ref<EaseCurve> e(new EaseCurve());
         return e->initWithAction(std::move(action)) ? e : nullptr;
+    }
+    Ref<Action> clone() const override {
+        Ref<EaseCurve> e(new EaseCurve(*this));
+        e->cloneInner();
+        return e;
     }
 
 protected:
@@ -46,6 +53,11 @@ public:
         return e;
     }
     float getParam() const { return m_param; }
+    Ref<Action> clone() const override {
+        Ref<EaseCurveWithParam> e(new EaseCurveWithParam(*this));
+        e->cloneInner();
+        return e;
+    }
 
 protected:
     float ease(float t) const override { return Curve(t, m_param); }

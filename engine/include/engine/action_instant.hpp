@@ -10,24 +10,28 @@ namespace eng {
 
 class Show : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new Show(*this)); }
     static Ref<Show> create();
     void update(float t) override;
 };
 
 class Hide : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new Hide(*this)); }
     static Ref<Hide> create();
     void update(float t) override;
 };
 
 class ToggleVisibility : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new ToggleVisibility(*this)); }
     static Ref<ToggleVisibility> create();
     void update(float t) override;
 };
 
 class Place : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new Place(*this)); }
     static Ref<Place> create(const Vec2& position);
     void update(float t) override;
 
@@ -38,6 +42,7 @@ private:
 /// Calls any callable once. A null callable does nothing.
 class CallFunc : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new CallFunc(*this)); }
     static Ref<CallFunc> create(std::function<void()> fn);
     void update(float t) override;
 
@@ -48,6 +53,7 @@ private:
 /// Calls a callable with the node the action runs on.
 class CallFuncN : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new CallFuncN(*this)); }
     static Ref<CallFuncN> create(std::function<void(Node*)> fn);
     void update(float t) override;
 
@@ -58,6 +64,7 @@ private:
 /// Removes the node it runs on from its parent (with clean-up by default).
 class RemoveSelf : public ActionInstant {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new RemoveSelf(*this)); }
     static Ref<RemoveSelf> create(bool cleanup = true);
     void update(float t) override;
 

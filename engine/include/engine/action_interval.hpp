@@ -13,6 +13,7 @@ namespace eng {
 /// Waits.
 class DelayTime : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new DelayTime(*this)); }
     static Ref<DelayTime> create(float duration);
     void update(float t) override;
 };
@@ -21,6 +22,7 @@ public:
 /// its own share, whatever else moved it meanwhile).
 class MoveBy : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new MoveBy(*this)); }
     static Ref<MoveBy> create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -34,6 +36,7 @@ protected:
 /// Moves to `position`, ending exactly on it (does not add up with other moves).
 class MoveTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new MoveTo(*this)); }
     static Ref<MoveTo> create(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -53,6 +56,7 @@ struct BezierConfig {
 /// Points of the config relative to the start position; adds up like MoveBy.
 class BezierBy : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new BezierBy(*this)); }
     static Ref<BezierBy> create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -67,6 +71,7 @@ protected:
 /// Does not add up with other moves: it follows its absolute curve.
 class BezierTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new BezierTo(*this)); }
     static Ref<BezierTo> create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -78,6 +83,7 @@ private:
 
 class ScaleTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new ScaleTo(*this)); }
     static Ref<ScaleTo> create(float duration, float scale);
     static Ref<ScaleTo> create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
@@ -91,6 +97,7 @@ protected:
 /// Multiplies the scale at start by the factors.
 class ScaleBy : public ScaleTo {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new ScaleBy(*this)); }
     static Ref<ScaleBy> create(float duration, float scale);
     static Ref<ScaleBy> create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
@@ -102,6 +109,7 @@ private:
 /// Turns the shorter way to `degrees` (clockwise positive).
 class RotateTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new RotateTo(*this)); }
     static Ref<RotateTo> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -114,6 +122,7 @@ private:
 
 class RotateBy : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new RotateBy(*this)); }
     static Ref<RotateBy> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -126,6 +135,7 @@ private:
 /// Opacity from its value at start to `opacity`.
 class FadeTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new FadeTo(*this)); }
     static Ref<FadeTo> create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -137,16 +147,19 @@ protected:
 
 class FadeIn : public FadeTo {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new FadeIn(*this)); }
     static Ref<FadeIn> create(float duration);
 };
 
 class FadeOut : public FadeTo {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new FadeOut(*this)); }
     static Ref<FadeOut> create(float duration);
 };
 
 class TintTo : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new TintTo(*this)); }
     static Ref<TintTo> create(float duration, uint8_t r, uint8_t g, uint8_t b);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -159,6 +172,7 @@ private:
 /// Adds signed amounts to the colour at start (clamped to 0..255).
 class TintBy : public ActionInterval {
 public:
+    Ref<Action> clone() const override { return Ref<Action>(new TintBy(*this)); }
     static Ref<TintBy> create(float duration, int16_t dr, int16_t dg, int16_t db);
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -30,6 +30,8 @@ class Node : public RefCounted {
 public:
     static Ref<Node> create();
     Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
     virtual bool init();
 
     // --- Tree ---------------------------------------------------------------
@@ -185,8 +187,9 @@ public:
     virtual void onKeyReleased(KeyCode key);
 
     // --- Actions ------------------------------------------------------------
-    /// Starts `action` on this node and returns it; a null action or one
-    /// already running is ignored (null returned for a null action).
+    /// Starts `action` on this node and returns what runs: the action, or a
+    /// copy of it when it is already running (here or on another node). Null
+    /// action: ignored, null returned.
     Action* runAction(Ref<Action> action);
     void stopAllActions();
     void stopAction(Action* action);

@@ -13,7 +13,6 @@ namespace eng {
 
 class RefCounted {
 public:
-    RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;
 
     void retain() const { ++m_refCount; }
@@ -25,6 +24,8 @@ public:
 
 protected:
     RefCounted() = default;
+    /// For clone(): a copy starts with no handles and no weak observers.
+    RefCounted(const RefCounted&) {}
     // Protected so that counted objects cannot live on the stack or in a unique_ptr.
     virtual ~RefCounted();
 

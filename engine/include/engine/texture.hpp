@@ -16,6 +16,8 @@ public:
     /// `width`/`height` in pixels; `handle` is the backend's own (0 when it has none).
     Texture(int width, int height, std::string path = {}, std::uintptr_t handle = 0)
         : m_width(width), m_height(height), m_path(std::move(path)), m_handle(handle) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
