@@ -135,7 +135,6 @@ void Director::end() {
 void Director::mainLoopStep(float dt) {
     if (m_ended) return;
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
-    m_inFrame = true;
     m_backend.pollEvents(*this);
     if (m_animating && !m_ended) {
         m_textureCache->processCompletions();
@@ -148,7 +147,6 @@ void Director::mainLoopStep(float dt) {
         m_totalTime += dt;
         m_lastDt = dt;
     }
-    m_inFrame = false;
 }
 
 void Director::drawFrame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/layer.hpp"
+#include "engine/menu.hpp"
 #include "engine/sprite.hpp"
 #include "engine_fixture.hpp"
 
@@ -104,6 +105,20 @@ TEST_F(RenderTest, TransformsAndCascadedOpacityReachTheVertices) {
     expectCorner(f[0].vertices[0], 100, 100, 0, 1);
     expectCorner(f[0].vertices[3], 120, 120, 1, 0);
     EXPECT_EQ(f[0].vertices[0].color, Color4B(255, 0, 0, 128));
+}
+
+TEST_F(RenderTest, MenusPassTheirOpacityToTheItemImages) {
+    Ref<Menu> menu = Menu::create();
+    auto item = MenuItemSprite::create(sprite("n.png", 10, 10), sprite("s.png", 10, 10), nullptr, nullptr);
+    menu->addChild(item);
+    scene->addChild(menu);
+    menu->setOpacity(51);
+    const auto& f = frame();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].texturePath, "n.png");
+    EXPECT_EQ(f[0].vertices[0].color.a, 51);
+    menu->setOpacity(0);
+    EXPECT_TRUE(frame().empty());
 }
 
 TEST_F(RenderTest, LayerColorIsAnUntexturedFill) {

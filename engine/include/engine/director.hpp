@@ -108,7 +108,6 @@ private:
     float m_pendingFade = 0.0f;
     double m_fadeDuration = 0.0;
     double m_fadeElapsed = 0.0;  // double: 60 float frame times must sum to 1 s
-    bool m_inFrame = false;
 
     Size m_designSize{648.0f, 1151.0f};
     float m_animationInterval = 1.0f / 60.0f;
