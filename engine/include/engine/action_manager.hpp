@@ -2,8 +2,8 @@
 // Runs the actions of every node. Each node's actions are owned by its entry
 // here; removing a node with clean-up drops them.
 //
-// Order within one update(dt): nodes in the order they got their first
-// action, each node's actions in the order they were run. An action added
+// Order within one update(dt): nodes in the order they went from no running
+// action to some, each node's actions in the order they were run. An action added
 // during update(dt) first steps in the next frame; one stopped during
 // update(dt) never steps again. A finished action is stopped and dropped in
 // the step that finishes it.
