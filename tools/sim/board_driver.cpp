@@ -213,6 +213,20 @@ std::string BoardDriver::dumpJson(int after, int swapResult, int moves) const {
         out << (first ? "" : ", ") << '"' << key << "\": " << piece->m_nSpecial;
         first = false;
     }
+    // The boss's marked cells and countdown, and the cells of each fish still in grid 0.
+    out << "}, \"boss_cells\": [";
+    for (size_t i = 0; m_board && i < m_board->m_arrBossCells.size(); ++i)
+        out << (i ? ", " : "") << m_board->m_arrBossCells[i];
+    out << "], \"boss_countdown\": " << (m_board ? m_board->m_nBossCountdown : 0) << ", \"fish\": {";
+    first = true;
+    for (auto& [key, piece] : g_pObjects[KIND_FISH].entries()) {
+        auto* fish = dynamic_cast<CandyFish*>(piece.get());
+        if (!fish) continue;
+        out << (first ? "" : ", ") << '"' << key << "\": [";
+        for (size_t i = 0; i < fish->m_arrCells.size(); ++i) out << (i ? ", " : "") << fish->m_arrCells[i];
+        out << ']';
+        first = false;
+    }
     char time[32];
     std::snprintf(time, sizeof time, "%.4f", m_board ? m_board->m_fTime : 0.0f);
     out << "}, \"score\": " << board_internal::score() << ", \"moves\": " << moves << ", \"board_time\": " << time
