@@ -98,7 +98,9 @@ void CandyBlock::runCandyRocketAct() {
             if (p.get() != this && free(p.get()) && p->m_nType >= 1 && p->m_nType <= 24) taken.push_back(p);
     }
     if (taken.empty()) {
-        destroy(0);
+        // Broken in place through the board, so that it also leaves its grid
+        // (a bare destroy would leave the grid pointing at a removed piece).
+        board->deleteCandy(this, 0, true);
         return;
     }
     eng::Ref<CandyBlock> target = taken[lrand48() % taken.size()];
