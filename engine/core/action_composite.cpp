@@ -69,8 +69,9 @@ void Sequence::update(float t) {
             a->startWithTarget(m_target);
             if (!stillRunning(run)) return;
         }
-        // The last member ends only with the sequence, so eased overshoot reaches it.
-        const bool finished = last ? t >= 1.0f : now + kActionTimeEpsilon >= end;
+        // The last member ends only with the sequence (whose end is always
+        // exactly t = 1), so eased overshoot past 1 still moves it.
+        const bool finished = last ? t == 1.0f : now + kActionTimeEpsilon >= end;
         if (finished) {
             a->update(1.0f);
             if (!stillRunning(run)) return;
@@ -132,7 +133,7 @@ void Spawn::update(float t) {
         FiniteTimeAction* a = m_actions[i].get();
         const double d = a->getDuration();
         const bool longest = d >= m_duration;
-        const bool finished = t >= 1.0f || (!longest && now + kActionTimeEpsilon >= d);
+        const bool finished = longest ? t == 1.0f : now + kActionTimeEpsilon >= d;
         if (finished) {
             m_finished[i] = 1;
             a->update(1.0f);
@@ -181,7 +182,7 @@ void Repeat::update(float t) {
     while (m_completed < m_times) {
         const bool last = m_completed + 1 == m_times;
         const double loopEnd = double(m_completed + 1) * d;
-        const bool finished = last ? t >= 1.0f : (d <= 0.0 || now + kActionTimeEpsilon >= loopEnd);
+        const bool finished = last ? t == 1.0f : (d <= 0.0 || now + kActionTimeEpsilon >= loopEnd);
         if (!finished) {
             double local = d > 0.0 ? (now - double(m_completed) * d) / d : 1.0;
             if (!last) local = std::min(local, 1.0);

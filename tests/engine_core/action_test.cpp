@@ -281,14 +281,21 @@ TEST_F(ActionTest, EasedActionsEndExactlyAndMayOvershootOnTheWay) {
         EXPECT_EQ(n->getPosition(), Vec2(648, 0.3f));
         EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
     }
-    // Back-out goes past its target before settling.
-    node->runAction(EaseBackOut::create(MoveTo::create(1.0f, Vec2(100, 0))));
-    float most = 0;
+    // Elastic-out swings past its target and back before settling, also
+    // through a sequence.
+    node->runAction(EaseElasticOut::create(Sequence::create(MoveTo::create(1.0f, Vec2(100, 0)))));
+    float most = 0, leastAfterMost = 1000;
     for (int i = 0; i < 60; ++i) {
         step();
-        most = std::max(most, node->getPositionX());
+        float x = node->getPositionX();
+        if (x > most) {
+            most = x;
+            leastAfterMost = 1000;
+        }
+        leastAfterMost = std::min(leastAfterMost, x);
     }
-    EXPECT_GT(most, 105.0f);
+    EXPECT_GT(most, 110.0f);
+    EXPECT_LT(leastAfterMost, 100.0f);
     EXPECT_EQ(node->getPositionX(), 100.0f);
 }
 
