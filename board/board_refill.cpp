@@ -139,6 +139,9 @@ struct FillSearch {
         if (!considered) {
             int type = board->getCreateAvailCakeIndex();
             if (type == 0) type = board->getCandyIndex();
+            // A weight on a piece of another layer (a block, a wall) cannot
+            // make a falling piece; such a level gets a plain red instead.
+            if (CandyBlock::kindOf(type) != KIND_CANDY) type = 1;
             const int above = cellIndex(col, row + 1);
             CandyBlock* piece = board->createObject(KIND_CANDY, type, above);
             if (!piece) return nullptr;
