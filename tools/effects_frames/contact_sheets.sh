@@ -1,6 +1,6 @@
 #!/bin/sh
-# Records the effect scenes (every 6th frame) and lays each out as one
-# contact sheet PNG in docs/effects/. Needs the built glacey-effects-frames
+# Records the effect scenes and the real-board cases (every 6th frame) and
+# lays each out as one contact sheet PNG in docs/effects/. Needs the built glacey-effects-frames
 # and ImageMagick's montage.
 #   tools/effects_frames/contact_sheets.sh BUILD_DIR
 set -e
@@ -8,7 +8,13 @@ build=${1:?usage: contact_sheets.sh BUILD_DIR}
 src=$(cd "$(dirname "$0")/../.." && pwd)
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
-"$build/tools/effects_frames/glacey-effects-frames" --res-dir "$src/res" --out "$frames" --every 6
+tool="$build/tools/effects_frames/glacey-effects-frames"
+# The row blast and the wipes come from the real board; the rest, which the
+# board cases do not show, from the stand-in board.
+"$tool" --res-dir "$src/res" --out "$frames" --every 6 --board
+for scene in sheet_animations obstacle_breaks snowfall; do
+  "$tool" --res-dir "$src/res" --out "$frames" --every 6 --only "$scene"
+done
 for dir in "$frames"/*/; do
   name=$(basename "$dir")
   # The board area only, except for the snowfall, which covers the screen.
