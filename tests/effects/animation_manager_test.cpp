@@ -276,3 +276,19 @@ TEST(SheetAnimation, RealBombSheetPlaysOnceAtItsFrameRate) {
 }
 
 }  // namespace
+
+#include "board/game_board.hpp"
+
+namespace {
+
+// The halves ask the live board for their busy time; the longer one holds.
+TEST_F(ManagerTest, RowBlastKeepsTheLiveBoardBusy) {
+    auto board = GameBoard::create();
+    ASSERT_EQ(GameBoard::g_this, board.get());
+    board->m_dDelay = 0;
+    manager->runAnimRow(cellCentre(5, 3), cellCentre(0, 3), cellCentre(10, 3));
+    EXPECT_NEAR(board->m_dDelay, 0.85, 1e-4);
+    EXPECT_TRUE(board->m_bBusy);
+}
+
+}  // namespace
