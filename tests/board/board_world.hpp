@@ -46,6 +46,22 @@ inline std::unique_ptr<LevelRecord> makeRecord(const std::vector<std::string>& r
     return rec;
 }
 
+// Adds, in columns 6..8, a green move the tests never make, so that the
+// board always has a move and is never reshuffled under the test.
+inline std::vector<std::string> withSpareMove(std::vector<std::string> rows) {
+    const size_t n = rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::istringstream in(rows[i]);
+        std::string tok;
+        int count = 0;
+        while (in >> tok) ++count;
+        for (; count < 6; ++count) rows[i] += " #";
+        const size_t fromBottom = n - 1 - i;
+        rows[i] += fromBottom == 0 ? " 5 98 5" : fromBottom == 1 ? " 98 5 98" : " # # #";
+    }
+    return rows;
+}
+
 // A game screen that only answers: playing, no goals unless given.
 class FakeScreen : public GameScreenLink {
 public:
