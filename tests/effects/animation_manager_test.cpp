@@ -8,7 +8,10 @@
 
 #include "effects/animation_manager.hpp"
 #include "effects/animation_sprite.hpp"
+#include "app/helpers.hpp"
 #include "effects_world.hpp"
+#include "engine/particle_system.hpp"
+#include "level/candy_catalogue.hpp"
 
 namespace {
 
@@ -126,6 +129,23 @@ TEST_F(ManagerTest, PinatasAndTypesWithoutEffectTakeNoPooledInstance) {
             EXPECT_FALSE(child->isVisible());
         }
     }
+}
+
+TEST_F(ManagerTest, PinataBurstIsTintedWithItsColourAndRemovesItself) {
+    const size_t before = manager->getChildrenCount();
+    manager->runCandyDestroyAnim(CANDY_PINATA_BLUE_2, Vec2(200, 300));
+    ASSERT_EQ(manager->getChildrenCount(), before + 1);
+    eng::ParticleSystem* burst = nullptr;
+    for (const auto& child : manager->getChildren())
+        if (auto* p = dynamic_cast<eng::ParticleSystem*>(child.get())) burst = p;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getPosition(), Vec2(200, 300));
+    EXPECT_EQ(burst->getLocalZOrder(), 10);
+    const eng::Color4F blue = getCandyColor(CANDY_PINATA_BLUE_2);
+    EXPECT_FLOAT_EQ(burst->getConfig().startColor.r, blue.r);
+    EXPECT_FLOAT_EQ(burst->getConfig().startColor.b, blue.b);
+    world.run(10.0f);
+    EXPECT_EQ(manager->getChildrenCount(), before);
 }
 
 TEST_F(ManagerTest, CreationFlashIsBuiltPerCallAndRemovesItself) {

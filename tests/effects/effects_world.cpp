@@ -87,6 +87,9 @@ EffectsWorld::EffectsWorld() {
         {"button_off.png", {100, 40}},
     };
     for (const auto& [name, size] : images) writeTestPng(fx + name, size.first, size.second);
+    writeTestPng(m_root + "/Glacey_res/pic_particle/explode_effect.png", 32, 32);
+    std::filesystem::copy_file(std::string(GLACEY_RES_DIR) + "/Glacey_res/pic/effect/pinata_explode.plist",
+                               fx + "pinata_explode.plist");
 
     m_backend = std::make_unique<eng::headless::HeadlessBackend>();
     m_backend->setResourceRoot(m_root);
