@@ -2,6 +2,9 @@
 // timing and repeats on a manual clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "effects/animation_sprite.hpp"
 #include "effects/my_xml_delegator.hpp"
 #include "effects_world.hpp"
@@ -64,10 +67,17 @@ TEST_F(PlayerTest, MalformedOrMissingFilesGiveAnEmptyPlayer) {
     broken->runCustomAction("anim", false, nullptr, 0.05f, true, 1);
     EXPECT_FALSE(broken->isPlaying());
 
-    MyXMLDelegator reader;
-    reader.m_pRoot = XmlDict::create();
-    std::string error;
-    EXPECT_FALSE(eng::XmlSaxParser::parseString("<Animation name='a'><Part>", reader, &error));
+    // Cut off in the middle, and a Part outside any Animation.
+    const std::string folder = world.root() + "/bad";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/cut.xml") << "<Animations><Animation name='a' frameCount='2'><Part name='p'>";
+    std::ofstream(folder + "/stray.xml") << "<Animations><Part name='p'><Frame x='1' index='0'/></Part></Animations>";
+    EXPECT_TRUE(MyXMLDelegator::getData((folder + "/cut.xml").c_str())->empty());
+    EXPECT_TRUE(MyXMLDelegator::getData((folder + "/stray.xml").c_str())->empty());
+    auto cut = AnimationSprite::create();
+    cut->setInitInfo(folder, "cut.xml", "cut.xml");
+    cut->runCustomAction("anim", false, nullptr, 0.05f, true, 1);
+    EXPECT_FALSE(cut->isPlaying());
 }
 
 TEST_F(PlayerTest, SheetPartsGetBaseScaleAnchorAndDrawingOrder) {

@@ -135,6 +135,16 @@ TEST_F(ButtonTest, TagOpacityAndChildNodeReachTheItem) {
     EXPECT_EQ(caption->getPosition(), Vec2(50, 20));
 }
 
+TEST_F(ButtonTest, AMissingImageGivesNoButton) {
+    EXPECT_FALSE(GrowButton::buttonWithSpriteFileName("Glacey_res/pic/effect/nope.png",
+                                                      "Glacey_res/pic/effect/button_down.png", world.scene(),
+                                                      [](eng::Ref<eng::Node>) {}));
+    EXPECT_FALSE(GrowButton::buttonWithSpriteFileName("Glacey_res/pic/effect/button.png",
+                                                      "Glacey_res/pic/effect/button_down.png",
+                                                      "Glacey_res/pic/effect/nope.png", world.scene(),
+                                                      [](eng::Ref<eng::Node>) {}, 3));
+}
+
 TEST_F(ButtonTest, EmptyDisabledFileUsesThePressedImage) {
     auto other = make("");
     auto* disabled = dynamic_cast<eng::Sprite*>(other->getItem()->getDisabledImage());
