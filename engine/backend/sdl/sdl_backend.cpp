@@ -18,16 +18,22 @@ namespace eng {
 namespace {
 
 // Our textures remember their SDL texture and free it with themselves.
+// Textures held by long-lived handles can outlive the renderer (which frees
+// its textures itself), so each one checks the renderer's alive flag first.
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Texture* t, int w, int h, std::string path)
-        : Texture(w, h, std::move(path), reinterpret_cast<std::uintptr_t>(t)) {}
+    SdlTexture(SDL_Texture* t, int w, int h, std::string path, std::shared_ptr<bool> rendererAlive)
+        : Texture(w, h, std::move(path), reinterpret_cast<std::uintptr_t>(t)),
+          m_rendererAlive(std::move(rendererAlive)) {}
     SDL_Texture* sdl() const { return reinterpret_cast<SDL_Texture*>(getHandle()); }
 
 protected:
     ~SdlTexture() override {
-        if (SDL_Texture* t = sdl()) SDL_DestroyTexture(t);
+        if (SDL_Texture* t = sdl(); t && *m_rendererAlive) SDL_DestroyTexture(t);
     }
+
+private:
+    std::shared_ptr<bool> m_rendererAlive;
 };
 
 SDL_BlendFactor toSdl(BlendFactor f) {
@@ -140,6 +146,7 @@ bool SdlBackend::open(std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
+    *m_rendererAlive = false;
     m_audio.reset();
     m_text.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -321,7 +328,7 @@ Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string
     }
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return Ref<Texture>(new SdlTexture(t, image.width, image.height, path));
+    return Ref<Texture>(new SdlTexture(t, image.width, image.height, path, m_rendererAlive));
 }
 
 void SdlBackend::beginFrame(const Color4B& c) {

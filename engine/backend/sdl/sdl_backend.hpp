@@ -89,6 +89,7 @@ private:
     SDL_Surface* m_target = nullptr; // offscreen software target
     std::unique_ptr<AudioEngine> m_audio;
     std::unique_ptr<SdlTextRasterizer> m_text;
+    std::shared_ptr<bool> m_rendererAlive = std::make_shared<bool>(true);
 
     // Where the design area lands in the output, in pixels (letterboxed in full screen).
     float m_viewX = 0, m_viewY = 0, m_viewW = 1, m_viewH = 1;
