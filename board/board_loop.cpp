@@ -34,9 +34,7 @@ bool GameBoard::isSettled() const {
 
 bool GameBoard::isRunning() const {
     if (m_bBusy) return true;
-    for (auto& [key, p] : g_pObjects[KIND_CANDY].entries())
-        if (p->m_bMoving) return true;
-    return false;
+    return g_pObjects[KIND_CANDY].any([](const CandyBlock* p) { return p->m_bMoving; });
 }
 
 void GameBoard::onTick(float dt) {

@@ -142,8 +142,7 @@ CandyBlock* GameBoard::getEqualCenterCandy() {
 }
 
 bool GameBoard::deleteEquals() {
-    for (auto& [key, piece] : g_pObjects[KIND_CANDY].entries())
-        if (piece->m_bMoving) return false;
+    if (g_pObjects[KIND_CANDY].any([](const CandyBlock* p) { return p->m_bMoving; })) return false;
     g_pCreatedCandys.clear();
     bool result = false;
 

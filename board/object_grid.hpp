@@ -74,6 +74,19 @@ public:
     int size() const { return m_count; }
     bool empty() const { return m_count == 0; }
 
+    // Whether any piece satisfies `pred`, in key order; the grid must not
+    // change meanwhile (use entries() for walks that change it).
+    template <class Pred>
+    bool any(Pred pred) const {
+        for (auto& [k, v] : m_extra)
+            if (k < 0 && pred(v.get())) return true;
+        for (int i = 0; i < CELL_COUNT; ++i)
+            if (m_cells[i] && pred(m_cells[i].get())) return true;
+        for (auto& [k, v] : m_extra)
+            if (k >= 0 && pred(v.get())) return true;
+        return false;
+    }
+
     // Snapshot of all entries in key order, safe to walk while the grid changes.
     std::vector<std::pair<int, eng::Ref<CandyBlock>>> entries() const {
         std::vector<std::pair<int, eng::Ref<CandyBlock>>> out;
