@@ -2,6 +2,7 @@
 
 #include "app/player_state.hpp"
 #include "board/board_scene.hpp"
+#include "game/game_layer.hpp"
 #include "engine/layer.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
@@ -25,6 +26,8 @@ eng::Ref<eng::Scene> createTitlePictureScene() {
 // asked-for level, else of the player's current level.
 eng::Ref<eng::Scene> createFirstScene(int level) {
     const int n = level > 0 ? level : g_nLevelIndex;
+    g_nLevelIndex = n;
+    if (auto scene = GameLayer::scene()) return scene;
     if (auto scene = createBoardScene(n)) return scene;
     return createTitlePictureScene();
 }

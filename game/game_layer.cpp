@@ -1,0 +1,163 @@
+// GameLayer lifecycle: creation and set-up of the screen, the destructor, and
+// the answers the board gets through GameScreenLink.
+
+#include "game/game_layer.hpp"
+
+#include <cstdio>
+
+#include "app/game_app.hpp"
+#include "app/gg_bridge.hpp"
+#include "app/player_state.hpp"
+#include "app/resource_path.hpp"
+#include "board/game_board.hpp"
+#include "engine/actions.hpp"
+#include "engine/director.hpp"
+#include "engine/label.hpp"
+#include "engine/scene.hpp"
+#include "engine/sprite.hpp"
+#include "engine/texture_cache.hpp"
+#include "game/game_dialogs.hpp"
+#include "level/level_classification.hpp"
+
+int g_nScore = 0;
+bool g_GameOver = false;
+bool g_GamePause = false;
+bool g_NewGame = false;
+bool g_bSelect_boost = false;
+float prevTime[CANDY_TYPE_COUNT] = {};
+
+GameLayer* GameLayer::g_this = nullptr;
+
+namespace {
+std::string s_lastError;
+}
+
+const std::string& GameLayer::lastError() { return s_lastError; }
+
+eng::Ref<eng::Scene> GameLayer::scene(GAME_MODE mode, int level) {
+    auto layer = create(mode, level);
+    if (!layer) return nullptr;
+    auto scene = eng::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+eng::Ref<eng::Scene> GameLayer::scene() { return scene(GAME_MODE_NORMAL, g_nLevelIndex); }
+
+eng::Ref<GameLayer> GameLayer::create(GAME_MODE mode, int level) {
+    s_lastError.clear();
+    return eng::createInit<GameLayer>(mode, level);
+}
+
+bool GameLayer::init(GAME_MODE, int) {
+    if (!eng::Layer::init()) return false;
+    setTag(TAG_GAME);
+    g_this = this;
+    setAnchorPoint(eng::Vec2(0, 0));
+    m_nLevelType = getLevelType(g_nLevelIndex);
+    loadUsingTextures();
+
+    if (auto pause = game_dialogs::createPauseDialog()) {
+        m_pPauseLayer = pause.get();
+        addChild(pause, 1000);
+        game_dialogs::hidePauseDialog(m_pPauseLayer);
+    }
+    setTouchEnabled(true);
+    setKeyboardEnabled(true);
+
+    g_GamePause = false;
+    g_NewGame = false;
+    m_bBonusPhase = false;
+    g_bSelect_boost = false;
+
+    buildScreen();
+    g_nScore = 0;
+    buildBoosterBar();
+
+    auto board = GameBoard::create();
+    if (!board) {
+        s_lastError = "the board could not be created";
+        return false;
+    }
+    GameBoard::setGameScreen(this);
+    if (!board->loadLevel(g_nLevelIndex) && !board->level()) {
+        GameBoard::setGameScreen(nullptr);
+        s_lastError = "level " + std::to_string(g_nLevelIndex) + " cannot be read";
+        return false;
+    }
+    board->setAnchorPoint(eng::Vec2(0, 0));
+    board->setScale(0.49f);
+    board->setCenterPos(eng::Vec2(VIRT_WIDTH * 0.5f, getChangePositionY(VIRT_HEIGHT * 0.5f - 50)));
+    board->setTouchEnabled(true);
+    addChild(board, 3, TAG_GAME_BOARD);
+    m_pBoard = board.get();
+
+    if (!getLevel_Info()) return false;
+    initInterface();
+    updateGameInfos();
+    startUpdate();
+
+    if (g_App) g_App->playBGM(static_cast<_BGM_ID>(m_nLevelType + 1), true);
+    GGBridge::sendUMEvent(g_nLevelIndex, 0);
+    return true;
+}
+
+GameLayer::~GameLayer() {
+    if (g_this == this) g_this = nullptr;
+    if (GameBoard::gameScreen() == this) GameBoard::setGameScreen(nullptr);
+    g_bSelect_boost = false;
+    unscheduleAllCallbacks();
+    stopAllActions();
+    removeAllChildren(true);
+    m_pBoard = nullptr;
+    if (auto* d = eng::Director::current()) d->getTextureCache().removeUnused();
+}
+
+int GameLayer::goalType(int goal) const {
+    return goal >= 0 && goal < m_nGoalCount ? m_nGoalTypes[goal] + 1 : 0;
+}
+
+int GameLayer::goalRequired(int goal) const {
+    return goal >= 0 && goal < m_nGoalCount ? m_nGoalRequired[goal] : 0;
+}
+
+int GameLayer::goalCollected(int goal) const {
+    return goal >= 0 && goal < m_nGoalCount ? m_nGoalCollected[goal] : 0;
+}
+
+eng::Node* GameLayer::goalIconFor(int type) {
+    for (eng::Sprite* icon : m_arrGoalIcons)
+        if (icon && icon->getTag() + 1 == type) return icon;
+    return nullptr;
+}
+
+void GameLayer::countDeliveredPiece(int type) {
+    for (int g = 0; g < m_nGoalCount; ++g) {
+        if (m_nGoalTypes[g] + 1 != type) continue;
+        if (m_nLevelType == LEVEL_BOSS)
+            for (int k = 0; k < m_nGoalCount; ++k) ++m_nGoalCollected[k];
+        else
+            ++m_nGoalCollected[g];
+        return;
+    }
+}
+
+// The board asks on every settled tick while the level is complete; one
+// pending call is enough (the call itself acts only once).
+void GameLayer::showLevelCompleteLater() {
+    if (m_bCompletePending) return;
+    m_bCompletePending = true;
+    runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([this] {
+                                        m_bCompletePending = false;
+                                        ShowLevelComplete();
+                                    })));
+}
+
+void GameLayer::showWinLater() {
+    if (m_bWinPending) return;
+    m_bWinPending = true;
+    runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] {
+                                        m_bWinPending = false;
+                                        ShowWin();
+                                    })));
+}
