@@ -17,7 +17,9 @@
 #include "engine/sprite.hpp"
 #include "engine/texture_cache.hpp"
 #include "game/game_dialogs.hpp"
+#include "engine/tmx_map.hpp"
 #include "level/level_classification.hpp"
+#include "level/levels_data.hpp"
 
 int g_nScore = 0;
 bool g_GameOver = false;
@@ -54,7 +56,17 @@ bool GameLayer::init(GAME_MODE, int) {
     setTag(TAG_GAME);
     g_this = this;
     setAnchorPoint(eng::Vec2(0, 0));
-    m_nLevelType = getLevelType(g_nLevelIndex);
+    {
+        // The mode from the file itself: the classification of all levels may not have run.
+        const std::string file = getResPath(LevelsData::levelFile(g_nLevelIndex));
+        auto result = eng::TmxMap::loadFile(fullResPath(file));
+        if (!result.map) {
+            s_lastError = result.error;
+            std::fprintf(stderr, "glacey: %s\n", result.error.c_str());
+            return false;
+        }
+        m_nLevelType = classifyLevel(*result.map);
+    }
     loadUsingTextures();
 
     if (auto pause = game_dialogs::createPauseDialog()) {
