@@ -1,0 +1,176 @@
+// Boosters and input routing: each booster on a small board, selection and
+// deselection from the bar, refusals, and the pause button and back key.
+
+#include <set>
+
+#include "engine/sprite.hpp"
+#include "engine/texture.hpp"
+#include "tests/game/game_world.hpp"
+
+using game_test::GameWorld;
+using game_test::LevelSpec;
+
+namespace {
+
+// Holes top left, so row 3 starts at column 3. The blues on the right keep a
+// move open; nothing matches.
+LevelSpec boosterBoard() {
+    return LevelSpec{{"# # # 98 98", "# # # 98 98", "98 2 98 3 98", "2 98 30 98 3", "98 2 98 98 3"},
+                     {{"moves", "5"}, {"target_index", "1"}, {"target_count", "9"}}};
+}
+
+// The cells of `before` whose piece has left the board since.
+std::set<int> broken(GameBoard* b, const std::vector<eng::Ref<CandyBlock>>& before) {
+    std::set<int> out;
+    for (const auto& p : before)
+        if (!b->isExistsObject(KIND_CANDY, p.get()) && !b->isExistsObject(KIND_BLOCK, p.get()))
+            out.insert(p->m_nIndex);
+    return out;
+}
+
+std::vector<eng::Ref<CandyBlock>> piecesNow(GameBoard* b) {
+    std::vector<eng::Ref<CandyBlock>> out;
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (CandyBlock* p = b->getObject(KIND_CANDY, i)) out.emplace_back(p);
+        if (CandyBlock* p = b->getObject(KIND_BLOCK, i)) out.emplace_back(p);
+    }
+    return out;
+}
+
+std::string imageOf(eng::ui::Button* b) {
+    eng::Sprite* s = b->getImageRenderer();
+    return s && s->getTexture() ? s->getTexture()->getPath() : "";
+}
+
+int countOf(GameBoard* b, int type) {
+    int n = 0;
+    for (auto& [k, p] : g_pObjects[KIND_CANDY].entries())
+        if (k >= 0 && k < CELL_COUNT && p->m_nType == type) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Boosters, EachBoosterOnASmallBoard) {
+    struct Case {
+        const char* name;
+        int booster;
+        int col, row;
+        bool applied;
+        std::set<int> cells;  // cells broken (only checked when applied)
+    };
+    const Case cases[] = {
+        {"hammer on a dead weight", BOOSTER_HAMMER, 0, 0, true, {0}},
+        {"hammer on a colour wipe", BOOSTER_HAMMER, 2, 1, false, {}},
+        {"hammer on no cell", BOOSTER_HAMMER, 1, 4, false, {}},
+        {"bomb in the corner", BOOSTER_BOMB, 0, 0, true, {0, 1, 11, 12}},
+        {"shovel from the first piece of the row", BOOSTER_SHOVEL, 0, 3, true, {36, 37}},
+        {"rainbow on a dead weight", BOOSTER_RAINBOW, 0, 0, false, {}},
+        {"five moves", BOOSTER_MOVES, 4, 4, true, {}},
+    };
+    for (const auto& c : cases) {
+        GameWorld w;
+        ASSERT_TRUE(w.open(boosterBoard())) << c.name;
+        ASSERT_TRUE(w.waitForTouches()) << c.name;
+        GameLayer* s = w.screen();
+        w.tapBooster(c.booster);
+        ASSERT_TRUE(g_bSelect_boost) << c.name;
+        ASSERT_EQ(s->m_nSelectedBooster, c.booster) << c.name;
+        const auto before = piecesNow(w.board());
+        w.tapCell(c.col, c.row);
+        EXPECT_EQ(g_BoosterInfos[c.booster].nCount, c.applied ? 0 : 1) << c.name;
+        EXPECT_EQ(g_bSelect_boost, !c.applied) << c.name;
+        EXPECT_EQ(s->m_nSelectedBooster, c.applied ? -1 : c.booster) << c.name;
+        w.seconds(2);
+        ASSERT_TRUE(w.waitForTouches()) << c.name;
+        EXPECT_EQ(broken(w.board(), before), c.cells) << c.name;
+        if (c.booster == BOOSTER_MOVES) EXPECT_EQ(s->m_nMoves, 10);
+        EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING) << c.name;
+    }
+}
+
+TEST(Boosters, RainbowWipesTheTouchedColour) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(boosterBoard()));
+    ASSERT_TRUE(w.waitForTouches());
+    ASSERT_EQ(countOf(w.board(), 2), 3);
+    w.tapBooster(BOOSTER_RAINBOW);
+    w.tapCell(1, 2);
+    EXPECT_EQ(g_BoosterInfos[BOOSTER_RAINBOW].nCount, 0);
+    w.seconds(3);
+    ASSERT_TRUE(w.waitForTouches());
+    EXPECT_EQ(countOf(w.board(), 2), 0);
+    EXPECT_EQ(countOf(w.board(), 3), 3);
+}
+
+TEST(Boosters, SelectingDeselectingAndRefusals) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(boosterBoard()));
+    ASSERT_TRUE(w.waitForTouches());
+    GameLayer* s = w.screen();
+    w.tapBooster(BOOSTER_HAMMER);
+    EXPECT_TRUE(g_bSelect_boost);
+    EXPECT_NE(imageOf(s->m_pBoosterButtons[0]).find("booster_enable.png"), std::string::npos);
+    EXPECT_NE(imageOf(s->m_pBoosterButtons[1]).find("booster_gray.png"), std::string::npos);
+    // Another button while one is selected only deselects.
+    w.tapBooster(BOOSTER_BOMB);
+    EXPECT_FALSE(g_bSelect_boost);
+    EXPECT_EQ(s->m_nSelectedBooster, -1);
+    EXPECT_NE(imageOf(s->m_pBoosterButtons[0]).find("booster_disable.png"), std::string::npos);
+    w.tapBooster(BOOSTER_BOMB);
+    EXPECT_TRUE(g_bSelect_boost);
+    EXPECT_EQ(s->m_nSelectedBooster, BOOSTER_BOMB);
+    w.tapBooster(BOOSTER_BOMB);
+    EXPECT_FALSE(g_bSelect_boost);
+
+    // None owned: the shop's turn, nothing selected.
+    g_BoosterInfos[BOOSTER_SHOVEL].nCount = 0;
+    s->updateBooster(nullptr);
+    EXPECT_FALSE(s->m_pBoosterButtons[BOOSTER_SHOVEL]->getChildByTag(TAG_BOOSTER_COUNT)->isVisible());
+    w.tapBooster(BOOSTER_SHOVEL);
+    EXPECT_FALSE(g_bSelect_boost);
+    EXPECT_EQ(s->m_nSelectedBooster, -1);
+
+    // Refused while the board is busy.
+    w.swap(3, 2, DIR_RIGHT);
+    ASSERT_TRUE(w.board()->isRunning());
+    w.tapBooster(BOOSTER_HAMMER);
+    EXPECT_FALSE(g_bSelect_boost);
+}
+
+TEST(Input, BackKeyAndPauseButton) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(boosterBoard()));
+    ASSERT_TRUE(w.waitForTouches());
+    GameLayer* s = w.screen();
+    eng::Node* pauseButton = s->getChildByTag(TAG_PAUSE_BUTTON);
+    ASSERT_TRUE(pauseButton);
+
+    w.back();
+    EXPECT_TRUE(g_GamePause);
+    EXPECT_FALSE(pauseButton->isVisible());
+    EXPECT_FALSE(w.board()->isTouchEnabled());
+    const float t = w.board()->m_fTime;
+    w.seconds(1);
+    EXPECT_EQ(w.board()->m_fTime, t);  // the board's loop is held
+    w.tapBooster(BOOSTER_HAMMER);
+    EXPECT_FALSE(g_bSelect_boost);
+
+    w.back();
+    EXPECT_FALSE(g_GamePause);
+    EXPECT_TRUE(pauseButton->isVisible());
+    EXPECT_TRUE(w.board()->isTouchEnabled());
+    w.step(2);
+    EXPECT_GT(w.board()->m_fTime, t);
+
+    // The pause button itself.
+    w.tap(pauseButton->getPosition());
+    EXPECT_TRUE(g_GamePause);
+    w.back();
+    EXPECT_FALSE(g_GamePause);
+
+    // Once the game is over the back key does nothing here.
+    g_GameOver = true;
+    w.back();
+    EXPECT_FALSE(g_GamePause);
+}
