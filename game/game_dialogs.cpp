@@ -1,46 +1,90 @@
-// Call sites of the game screen's dialogs. The dialog classes (PauseLayer,
-// ContinueLayer, FailedLayer, CompleteLayer, BuyItemLayer) are not built yet:
-// every opener below is the one place to wire its dialog in, and until then
-// reports that nothing was opened.
+// Opening the game screen's dialogs, and the slots through which they call
+// the screen back (dialogs/dialog_hosts.hpp).
 
 #include "game/game_dialogs.hpp"
 
-#include "engine/node.hpp"
+#include "dialogs/buy_item_layer.hpp"
+#include "dialogs/complete_layer.hpp"
+#include "dialogs/continue_layer.hpp"
+#include "dialogs/dialog_hosts.hpp"
+#include "dialogs/failed_layer.hpp"
+#include "dialogs/pause_layer.hpp"
+#include "engine/ui/widget.hpp"
 #include "game/game_layer.hpp"
 
 namespace game_dialogs {
 
-// TODO(dialogs): PauseLayer::create(), added hidden by the caller.
-eng::Ref<eng::Node> createPauseDialog() { return nullptr; }
+namespace {
+PauseLayer* asPause(eng::Node* node) { return dynamic_cast<PauseLayer*>(node); }
+}  // namespace
 
-// TODO(dialogs): PauseLayer::showPause().
-void showPauseDialog(eng::Node* pause) {
-    if (pause) pause->setVisible(true);
+eng::Ref<eng::Node> createPauseDialog() { return PauseLayer::create(); }
+
+void showPauseDialog(eng::Node* screen, eng::Node* pause) {
+    PauseLayer* p = asPause(pause);
+    if (!p || !screen) return;
+    if (!p->getParent()) screen->addChild(eng::Ref<eng::Node>(p), 1000);
+    p->showPause();
 }
 
-// TODO(dialogs): PauseLayer::hidePause().
 void hidePauseDialog(eng::Node* pause) {
-    if (pause) pause->setVisible(false);
+    PauseLayer* p = asPause(pause);
+    if (!p) return;
+    p->hidePause();
+    if (p->getParent()) p->removeFromParent(false);
 }
 
-bool isPauseDialogShown(const eng::Node* pause) { return pause && pause->isVisible(); }
+bool isPauseDialogShown(const eng::Node* pause) {
+    const auto* p = dynamic_cast<const PauseLayer*>(pause);
+    return p && p->isShown();
+}
 
-// TODO(dialogs): PauseLayer::onResume(nullptr, touch ended).
 void resumeFromPauseDialog(eng::Node* pause) {
-    hidePauseDialog(pause);
-    if (GameLayer* screen = GameLayer::getInstance()) screen->OnResumeClicked();
+    if (PauseLayer* p = asPause(pause))
+        p->onResume(nullptr, eng::ui::TouchEventType::Ended);
+    else if (GameLayer* screen = GameLayer::getInstance())
+        screen->OnResumeClicked();
 }
 
-// TODO(dialogs): ContinueLayer::create() at z 100000.
-bool openContinueDialog(GameLayer*) { return false; }
+bool openContinueDialog(GameLayer* screen) {
+    auto dialog = ContinueLayer::create();
+    if (!screen || !dialog) return false;
+    screen->addChild(dialog, 100000);
+    return true;
+}
 
-// TODO(dialogs): FailedLayer::create() at z 100000.
-bool openFailedDialog(GameLayer*) { return false; }
+bool openFailedDialog(GameLayer* screen) {
+    auto dialog = FailedLayer::create();
+    if (!screen || !dialog) return false;
+    screen->addChild(dialog, 100000);
+    return true;
+}
 
-// TODO(dialogs): CompleteLayer::create() at z 100000.
-bool openCompleteDialog(GameLayer*) { return false; }
+bool openCompleteDialog(GameLayer* screen) {
+    auto dialog = CompleteLayer::create();
+    if (!screen || !dialog) return false;
+    screen->addChild(dialog, 100000);
+    return true;
+}
 
-// TODO(dialogs): BuyItemLayer::create(), setPosition(position), setInitInfo(booster), z 10.
-bool openBuyBoosterDialog(GameLayer*, int, eng::Vec2) { return false; }
+bool openBuyBoosterDialog(GameLayer* screen, int booster, eng::Vec2 position) {
+    auto dialog = BuyItemLayer::create();
+    if (!screen || !dialog) return false;
+    dialog->setPosition(position);
+    dialog->setInitInfo(booster);
+    screen->addChild(dialog, 10);
+    return true;
+}
+
+void connectHosts(GameLayer* screen) {
+    auto& slots = g_DialogHosts.game;
+    slots.add5Moves = [screen] { screen->add5Moves(); };
+    slots.showFailed = [screen](int final) { screen->ShowFailed(final); };
+    slots.updateBooster = [screen] { screen->updateBooster(nullptr); };
+    slots.onResumeClicked = [screen] { screen->OnResumeClicked(); };
+    slots.levelResult = [screen] { return LevelResult{g_nScore, screen->m_nStars, g_NewGame}; };
+}
+
+void disconnectHosts() { g_DialogHosts.game = {}; }
 
 }  // namespace game_dialogs

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs the game screen opens (pause, continue, failed, level complete,
-// buy booster). Each opener adds its dialog to the screen and returns true;
-// until a dialog class exists its opener does nothing and returns false, and
-// the session carries on without it.
+// buy booster). Each opener adds its dialog to the screen and returns true,
+// or false when the dialog could not be built (its layout is missing): the
+// session then carries on without it.
 
 #include "engine/ref.hpp"
 #include "engine/types.hpp"
@@ -14,9 +14,12 @@ class GameLayer;
 
 namespace game_dialogs {
 
-// The pause dialog, created hidden; null until that dialog exists.
+// The pause dialog; null when it cannot be built.
 eng::Ref<eng::Node> createPauseDialog();
-void showPauseDialog(eng::Node* pause);
+// Shown on `screen` at z 1000. Hidden, it is also taken off the screen (the
+// screen keeps it): its full-screen touch shield would otherwise still claim
+// touches under the hidden dialog.
+void showPauseDialog(eng::Node* screen, eng::Node* pause);
 void hidePauseDialog(eng::Node* pause);
 bool isPauseDialogShown(const eng::Node* pause);
 // Closes it as its resume button does (which calls GameLayer::OnResumeClicked).
@@ -27,5 +30,9 @@ bool openFailedDialog(GameLayer* screen);
 bool openCompleteDialog(GameLayer* screen);
 // `position`: where the shop sits relative to the screen centre.
 bool openBuyBoosterDialog(GameLayer* screen, int booster, eng::Vec2 position);
+
+// Fills the dialogs' slots for calling the screen back; cleared when it goes.
+void connectHosts(GameLayer* screen);
+void disconnectHosts();
 
 }  // namespace game_dialogs

@@ -65,11 +65,12 @@ void GameLayer::OnPause(eng::Node*) {
         m_pBoard->setTouchEnabled(false);
     }
     if (eng::Node* button = pauseButton()) button->setVisible(false);
-    game_dialogs::showPauseDialog(m_pPauseLayer);
+    game_dialogs::showPauseDialog(this, m_pPauseLayer);
 }
 
 void GameLayer::OnResumeClicked() {
     g_GamePause = false;
+    game_dialogs::hidePauseDialog(m_pPauseLayer);
     if (m_pBoard) {
         m_pBoard->resume();
         m_pBoard->setTouchEnabled(true);

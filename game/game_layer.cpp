@@ -69,8 +69,10 @@ bool GameLayer::init(GAME_MODE, int) {
     }
     loadUsingTextures();
 
+    game_dialogs::connectHosts(this);
     if (auto pause = game_dialogs::createPauseDialog()) {
         m_pPauseLayer = pause.get();
+        m_pauseDialog = pause;
         addChild(pause, 1000);
         game_dialogs::hidePauseDialog(m_pPauseLayer);
     }
@@ -117,11 +119,13 @@ bool GameLayer::init(GAME_MODE, int) {
 GameLayer::~GameLayer() {
     if (g_this == this) g_this = nullptr;
     if (GameBoard::gameScreen() == this) GameBoard::setGameScreen(nullptr);
+    if (g_this == nullptr) game_dialogs::disconnectHosts();
     g_bSelect_boost = false;
     unscheduleAllCallbacks();
     stopAllActions();
     removeAllChildren(true);
     m_pBoard = nullptr;
+    if (m_pauseDialog) m_pauseDialog->cleanup();
     if (auto* d = eng::Director::current()) d->getTextureCache().removeUnused();
 }
 

@@ -189,6 +189,7 @@ private:
     void removeCursor();
     eng::Node* pauseButton() const;
 
+    eng::Ref<eng::Node> m_pauseDialog;  // keeps m_pPauseLayer while it is off the screen
     int m_nLevelType = 0;
     bool m_bCompletePending = false;
     bool m_bWinPending = false;

@@ -190,6 +190,10 @@ TEST(Session, OutOfMovesWithAGoalOpenFails) {
     EXPECT_EQ(s->m_nGameState, GAME_STATE_FAILED);
     EXPECT_TRUE(g_GameOver);
     EXPECT_EQ(s->m_nGoalCollected[0], 3);
+    // First the continue dialog; giving up there shows the failed one.
+    EXPECT_TRUE(s->getChildByTag(10007));
+    EXPECT_EQ(w.host.events.back(), std::make_pair(30, 0));
+    s->ShowFailed(1);
     EXPECT_EQ(w.host.events.back(), std::make_pair(30, 2));
 
     // Continuing gives five moves and play again; the banner shows from zero.
