@@ -1,6 +1,8 @@
 #include "desktop/first_scene.hpp"
 
+#include "app/loading_layer.hpp"
 #include "app/player_state.hpp"
+#include "app/title_layer.hpp"
 #include "board/board_scene.hpp"
 #include "game/game_layer.hpp"
 #include "engine/layer.hpp"
@@ -22,12 +24,14 @@ eng::Ref<eng::Scene> createTitlePictureScene() {
 
 } // namespace
 
-// Until the title screen and the map exist the game opens on the board of the
-// asked-for level, else of the player's current level.
+// A level asked for on the command line opens straight away; otherwise the
+// game starts on the title screen. Either way the dialogs can then change
+// screens through the loading screen.
 eng::Ref<eng::Scene> createFirstScene(int level) {
-    const int n = level > 0 ? level : g_nLevelIndex;
-    g_nLevelIndex = n;
+    connectLoadingScreen();
+    if (level <= 0) return MenuLayer::scene();
+    g_nLevelIndex = level;
     if (auto scene = GameLayer::scene()) return scene;
-    if (auto scene = createBoardScene(n)) return scene;
+    if (auto scene = createBoardScene(level)) return scene;
     return createTitlePictureScene();
 }

@@ -1,0 +1,99 @@
+// LevelLayer top bar: the coin button and counter, settings, the daily
+// reward button; the life timers and the reward checks of the set-up.
+#include <algorithm>
+#include <climits>
+
+#include "app/game_app.hpp"
+#include "app/game_constants.hpp"
+#include "app/helpers.hpp"
+#include "app/player_state.hpp"
+#include "app/resource_path.hpp"
+#include "effects/grow_button.hpp"
+#include "engine/label.hpp"
+#include "map/level_layer.hpp"
+#include "map/map_clock.hpp"
+#include "map/map_dialogs.hpp"
+
+namespace {
+
+eng::Ref<GrowButton> topBarButton(const char* normal, const char* pressed, const char* disabled, float x, float y,
+                                  LevelLayer* map, void (LevelLayer::*action)(eng::Node*)) {
+  auto button = GrowButton::buttonWithSpriteFileName(
+      getResPath(normal), getResPath(pressed), disabled ? getResPath(disabled) : std::string(), map,
+      [map, action](eng::Ref<eng::Node> sender) { (map->*action)(sender.get()); }, 0);
+  if (!button) return button;
+  button->m_bGrowOnPress = false;
+  button->setPosition(x, y);
+  return button;
+}
+
+}  // namespace
+
+void LevelLayer::buildTopBar() {
+  auto bar = eng::Layer::create();
+  if (!bar) return;
+  addChild(bar, Z_MAP_TOP_BAR);
+
+  if (auto coins = topBarButton("Glacey_res/pic/ui/level_select/add_coins.png",
+                                "Glacey_res/pic/ui/level_select/add_coins1.png",
+                                "Glacey_res/pic/ui/level_select/add_coins_locked.png", 116, 1100, this,
+                                &LevelLayer::onAddCoin)) {
+    m_pCoinButton = coins.get();
+    bar->addChild(coins);
+    if (auto label = eng::Label::createWithTTF(std::to_string(g_nCoin), FONT_PATH1, 35)) {
+      label->setTextColor(eng::Color4B(255, 255, 255, 255));
+      label->setScaleX(0.7f);
+      m_pCoinLabel = label.get();
+      coins->addChildNode(label);
+      label->setPositionY(label->getPositionY() + 3);
+    }
+  }
+  if (auto settings = topBarButton("Glacey_res/pic/ui/level_select/setting.png",
+                                   "Glacey_res/pic/ui/level_select/setting_down.png", nullptr, 596, 1100, this,
+                                   &LevelLayer::onSetting))
+    bar->addChild(settings);
+  if (auto daily = topBarButton("Glacey_res/pic/ui/level_select/fb.png", "Glacey_res/pic/ui/level_select/fb_down.png",
+                                nullptr, 60, 910, this, &LevelLayer::onFacebook))
+    bar->addChild(daily);
+}
+
+void LevelLayer::startUpdate() { m_fCoinStep = (static_cast<float>(g_nCoin) - m_fShownCoins) / 20; }
+
+void LevelLayer::updateCoin(float) {
+  m_fShownCoins += m_fCoinStep;
+  const float target = static_cast<float>(g_nCoin);
+  if ((m_fCoinStep > 0 && m_fShownCoins > target) || (m_fCoinStep < 0 && m_fShownCoins < target)) {
+    m_fShownCoins = target;
+    m_fCoinStep = 0;
+  }
+  if (m_pCoinLabel) m_pCoinLabel->setString(getCommaStr(static_cast<int>(m_fShownCoins + 0.5f)));
+}
+
+void LevelLayer::onAddCoin(eng::Node*) {
+  if (g_App) g_App->playEff(EFF_BN_PRESSED, -1);
+  map_dialogs::openCoinShop(this);
+}
+
+void LevelLayer::onSetting(eng::Node*) { map_dialogs::openSettings(this); }
+
+void LevelLayer::onFacebook(eng::Node*) {
+  if (g_App) g_App->playEff(EFF_BN_PRESSED, -1);
+  init_daily_calc();
+  map_dialogs::openDailyReward(this);
+}
+
+void LevelLayer::init_daily_calc() { map_dialogs::computeDailyState(); }
+
+bool LevelLayer::checkGetItemByStar() { return map_dialogs::openStarBoxIfDue(this); }
+
+void LevelLayer::countDownLifeTimers() {
+  // A clock set back must not give time back; a countdown never goes below 0.
+  const long elapsed = std::clamp(mapNow() - g_nPrevTime, 0L, static_cast<long>(INT_MAX));
+  const auto countDown = [elapsed](int& seconds) {
+    seconds = static_cast<int>(std::max(0L, static_cast<long>(seconds) - elapsed));
+  };
+  if (g_nPermanantlyLifeTime > 0)
+    countDown(g_nPermanantlyLifeTime);
+  else if (int* general = map_dialogs::generalLifeTime())
+    countDown(*general);
+}
