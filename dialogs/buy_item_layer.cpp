@@ -11,6 +11,7 @@
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "engine/actions.hpp"
+#include "engine/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "level/booster_catalogue.hpp"
@@ -68,6 +69,16 @@ void BuyItemLayer::setInitInfo(int booster) {
   if (auto* three = m_pRoot ? eng::ui::Widget::findByName<eng::ui::Text>(m_pRoot, "lblBuyPrice1") : nullptr) {
     std::snprintf(text, sizeof text, "%d", priceOf(m_nBooster, 3));
     three->setString(text);
+  }
+  // The layout has an empty booster slot; it shows the booster on sale.
+  if (m_pRoot) {
+    if (eng::Node* old = m_pRoot->getChildByName("boosterPicture")) old->removeFromParent();
+    if (auto picture = eng::Sprite::create(g_BoosterInfos[m_nBooster].strImage)) {
+      picture->setName("boosterPicture");
+      picture->setScale(0.6f);
+      picture->setPosition(VIRT_WIDTH / 2.0f, 665);
+      m_pRoot->addChild(picture, 5);
+    }
   }
 }
 

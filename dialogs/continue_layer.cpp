@@ -1,6 +1,7 @@
 // Continue dialog: pay CONTINUE_PRICE coins for five more moves, or give up.
 #include "dialogs/continue_layer.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/game_app.hpp"
@@ -14,6 +15,7 @@
 #include "engine/actions.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "engine/ui/text.hpp"
 
 using namespace dialog_frame;
 using eng::ui::TouchEventType;
@@ -47,7 +49,14 @@ bool ContinueLayer::init() {
   if (cont) {
     if (auto coin = eng::Sprite::create(getResPath("Glacey_res/pic/ui/widgets/coins.png"))) {
       coin->setScale(0.6f);
-      coin->setPosition(210, 60);
+      // Right of the layout's price text when it reaches past the usual spot.
+      float x = 210;
+      for (auto& child : cont->getChildren())
+        if (dynamic_cast<eng::ui::Text*>(child.get())) {
+          eng::Rect box = child->getBoundingBox();
+          x = std::max(x, box.getMaxX() + 3 + coin->getContentSize().width * 0.3f);
+        }
+      coin->setPosition(x, 60);
       cont->addChild(coin);
     }
   }

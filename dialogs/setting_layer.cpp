@@ -55,7 +55,8 @@ bool SettingLayer::init() {
   }
   addSpriteTo(m_pPanel, bg, 325, 633.5f, 0.946429f, 0.744485f, 0);
   addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_left.png", 140.5f, 822.5f, 1, 0.929078f, 0);
-  addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_center.png", 325.5f, 822.5f, 5.13556f, 0.929078f, 0);
+  // A touch wider than its measure so it meets the right end piece without a seam.
+  addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_center.png", 325.5f, 822.5f, 5.17f, 0.929078f, 0);
   addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_right.png", 511, 822.5f, 1, 0.929078f, 0);
 
   if (auto title = eng::Label::createWithTTF("Settings", FONT_PATH1, 60)) {

@@ -11,15 +11,18 @@ const int nGetItemCount[STAR_BOX_COUNT][4] = {
     {1, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 0, 0}, {2, 1, 5, 0}, {0, 1, 10, 2},
 };
 
-int takeDueStarBox() {
+namespace {
+// The box due now (−1: none; 5: the count passed the last milestone).
+int dueStarBox() {
   int stars = g_nStarCount;
   if (stars < g_nStarTargetCount) return -1;
-  int box = -1;
   for (int i = 5; i >= 0; --i)
-    if (stars >= STAR_BOX_THRESHOLDS[i]) {
-      box = i;
-      break;
-    }
+    if (stars >= STAR_BOX_THRESHOLDS[i]) return i;
+  return -1;
+}
+
+// Moves the count and target past `box`; returns the box to open or −1.
+int advancePast(int box) {
   if (box < 0) return -1;
   if (box == 5) {
     g_nStarCount = 0;
@@ -29,21 +32,23 @@ int takeDueStarBox() {
   g_nStarTargetCount = STAR_BOX_THRESHOLDS[box + 1];
   return box;
 }
+}  // namespace
+
+int takeDueStarBox() { return advancePast(dueStarBox()); }
 
 bool checkGetItemByStar(eng::Node* map) {
   if (!map) return false;
-  const int count = g_nStarCount, target = g_nStarTargetCount;
-  int box = takeDueStarBox();
-  if (box < 0) return false;
-  auto dialog = GetItemLayer::create();
-  if (!dialog) {
-    // No dialog, no box: it stays due for the next check.
-    g_nStarCount = count;
-    g_nStarTargetCount = target;
+  int box = dueStarBox();
+  if (box < 0 || box == 5) {
+    advancePast(box);
     return false;
   }
+  // Built before the target moves: its star bar shows the milestone reached.
+  auto dialog = GetItemLayer::create();
+  if (!dialog) return false;  // no dialog, no box: it stays due for the next check
   dialog->setInitInfo(box);
   map->addChild(dialog, 100, TAG_STAR_BOX);
+  advancePast(box);
   return true;
 }
 
