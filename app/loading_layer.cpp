@@ -77,10 +77,6 @@ void LoadScene::onLoadFinish(float) {
   director->replaceScene(destinationScene(m_nTarget), FADE_SECONDS);
 }
 
-void goThroughLoadingScreen(LAYER_ID id) {
-  if (eng::Director* director = eng::Director::current()) director->replaceScene(LoadScene::scene(id), LoadScene::FADE_SECONDS);
-}
-
 void connectLoadingScreen() {
   g_DialogHosts.loadingScene = [](int destination) {
     const bool known = destination >= LAYER_GAME && destination <= LAYER_MAP_NEXT;

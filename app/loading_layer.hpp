@@ -32,7 +32,5 @@ class LoadScene : public eng::Layer {
   ~LoadScene() override = default;
 };
 
-// Replaces the running scene by the loading screen for `id` with the 0.8 s fade.
-void goThroughLoadingScreen(LAYER_ID id);
 // Lets the dialogs change screens through the loading screen.
 void connectLoadingScreen();

@@ -2,6 +2,7 @@
 // leaving the running scene, and the destructor.
 #include "map/level_layer.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "app/game_app.hpp"
@@ -73,9 +74,10 @@ bool LevelLayer::init() {
   scheduleUpdate();
   runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { checkShowDlg(); })));
 
+  // Before the daily reward: a claim at once starts the coin counter.
+  map_dialogs::connect(this);
   init_daily_calc();
   if (g_bbonus_flag) map_dialogs::openDailyReward(this);
-  map_dialogs::connect(this);
   return true;
 }
 

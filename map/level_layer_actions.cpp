@@ -1,8 +1,8 @@
 // LevelLayer actions: choosing a level, the pending replay / next actions
 // the loading screen leaves, and the back key.
 #include "app/game_app.hpp"
-#include "dialogs/dialog_tags.hpp"
 #include "app/player_state.hpp"
+#include "dialogs/dialog_tags.hpp"
 #include "engine/actions.hpp"
 #include "engine/key_code.hpp"
 #include "engine/ui/widget.hpp"

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/player_state.hpp"
@@ -294,6 +296,44 @@ TEST_F(MapTest, ADueDailyRewardOpensWithTheMap) {
   bool daily = false;
   for (const auto& child : map->getChildren()) daily |= child->getLocalZOrder() == Z_MAP_DAILY;
   EXPECT_TRUE(daily);
+}
+
+}  // namespace
+
+namespace {
+
+// A resource root holding only the given map layout.
+struct BrokenLayoutTest : MapWorld {
+  void useLayout(const std::string& text) {
+    root = dir / "res";
+    std::filesystem::create_directories(root / "Glacey_res/LevelUi");
+    std::ofstream(root / "Glacey_res/LevelUi/LevelSelectScene.csb") << text;
+    backend.setResourceRoot(root.string());
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(BrokenLayoutTest, ABadLayoutGivesAMapWithoutLevelsNotACrash) {
+  const std::string header = R"({"format": "glacey-layout", "version": 1, "root": {"type": "Node", "children": [)";
+  const struct { const char* what; std::string text; } cases[] = {
+      {"not JSON", "{ bad"},
+      {"no base strip", header + R"({"type": "Node", "name": "maplock"}]}})"},
+      // Segments without pictures have no height and would stall the ribbon.
+      {"pictureless segments", header + R"({"type": "ImageView", "name": "bg_map_ep0", "image": "x.png"},
+          {"type": "ImageView", "name": "bg_map_ep1", "image": "y.png", "children": [
+            {"type": "Node", "children": [{"type": "Button", "name": "btn"}]}]}]}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    useLayout(c.text);
+    LevelLayer* map = openMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->m_nLevelsPerCycle, 0);
+    map->m_pScrollView->setContentOffset(eng::Vec2(0, -500));
+    map->onSelectLevelByInt(1);
+    seconds(1.5f);
+    EXPECT_EQ(map->getOffsetForLevel(7), 0);
+  }
 }
 
 }  // namespace
