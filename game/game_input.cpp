@@ -56,6 +56,8 @@ void GameLayer::touchEndedAt(Vec2 location) {
 }
 
 void GameLayer::OnPause(eng::Node*) {
+    // Once the level is decided its dialogs own the screen; paused is paused.
+    if (g_GameOver || g_GamePause) return;
     if (g_App) g_App->playEff(EFF_BN_PRESSED, -1);
     g_GamePause = true;
     if (m_pBoard) {
