@@ -33,6 +33,7 @@ class MenuLayer : public eng::Layer {
   // Loads completed so far (failed ones count).
   int loadsDone() const { return m_nLoadsDone; }
 
+  // Children of this layer.
   eng::Sprite* m_pSpinner = nullptr;
   eng::Label* m_pLoadingLabel = nullptr;
   GrowButton* m_pPlayButton = nullptr;

@@ -82,6 +82,8 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   // Opens the star box when one is due; true when it opened.
   bool checkGetItemByStar();
 
+  // The node pointers below are children (or deeper descendants) of this
+  // layer and live as long as it does.
   GrowButton* m_pCoinButton = nullptr;
   float m_fShownCoins = 0;
   float m_fCoinStep = 0;
