@@ -153,3 +153,20 @@ TEST(Boss, LandingChecksTheCellAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Boss, TheSimulatorDumpShowsTheMarks) {
+    World w;
+    w.load(kPlain);
+    GameBoard* b = w.board();
+    makeBoss(b, 3, 1);
+    playerMove(w);
+    EXPECT_NE(w.driver.dumpJson(0, 0, 0).find("\"boss_cells\": [], \"boss_countdown\": 2"), std::string::npos);
+    playerMove(w);
+    ASSERT_EQ(b->m_arrBossCells.size(), 1u);
+    const std::string marks = "\"boss_cells\": [" + std::to_string(b->m_arrBossCells[0]) + "], \"boss_countdown\": 1";
+    EXPECT_NE(w.driver.dumpJson(0, 0, 0).find(marks), std::string::npos) << w.driver.dumpJson(0, 0, 0);
+}
+
+}  // namespace

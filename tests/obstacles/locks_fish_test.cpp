@@ -168,6 +168,7 @@ TEST(Fish, FreedByItsLastCoverSwimsToTheGoal) {
     CandyFish* fish = b->createFish(1, 0, eng::Rect(0, 0, 1, 0));
     eng::Ref<CandyFish> keep(fish);
     w.settle();
+    EXPECT_NE(w.driver.dumpJson(0, 0, 0).find("\"fish\": {\"0\": [0, 1]}"), std::string::npos);
     b->deleteCandy(w.at(KIND_CANDY, 0, 0), 0, true);
     EXPECT_EQ(g_pObjects[KIND_FISH].size(), 1) << "a cover is left";
     w.settle();
@@ -178,6 +179,7 @@ TEST(Fish, FreedByItsLastCoverSwimsToTheGoal) {
     b->deleteCandy(w.at(KIND_CANDY, 1, 0), 0, true);
     EXPECT_EQ(g_pObjects[KIND_FISH].size(), 0) << "freed in the same deleteCandy";
     EXPECT_TRUE(b->isFlyingCandyToTarget(fish));
+    EXPECT_NE(w.driver.dumpJson(0, 0, 0).find("\"fish\": {}"), std::string::npos);
     w.settle();
     EXPECT_EQ(screen.reached, 1);
     EXPECT_EQ(screen.collected[0], 1);
