@@ -79,9 +79,11 @@ bool DailyLayer::init() {
 
   if (due) {
     long now = dialogNow();
-    if (g_App) m_nClaimedDay = claimDailyReward(g_App->settings(), order, now);
-    // Claimed: reopening before the next midnight must not pay again.
-    g_bbonus_flag = 0;
+    if (g_App) {
+      m_nClaimedDay = claimDailyReward(g_App->settings(), order, now);
+      // Claimed: reopening before the next midnight must not pay again.
+      g_bbonus_flag = 0;
+    }
     if (eng::Node* day = m_arrDayBacks[order - 1]) {
       char name[16];
       std::snprintf(name, sizeof name, "flag%d", order);

@@ -1,5 +1,7 @@
 // Every layout a dialog opens loads and holds the widgets the dialog looks
 // up; every dialog builds over a plain scene.
+#include <fstream>
+
 #include "dialog_fixture.hpp"
 #include "dialogs/buy_coin_layer.hpp"
 #include "dialogs/buy_item_layer.hpp"
@@ -100,4 +102,71 @@ TEST_F(DialogTest, AMissingLayoutFailsTheDialogWithoutACrash) {
   bool named = false;
   for (const auto& call : host.calls) named = named || call.find("Continue.json") != std::string::npos;
   EXPECT_TRUE(named) << "the problem names the file";
+}
+
+TEST_F(DialogTest, DialogsSlideInFromAboveOrSpringOpen) {
+  struct Case {
+    const char* name;
+    eng::Ref<eng::Node> dialog;
+    eng::Node* panel;
+    float startY, endY;  // slide: panel y before and after 0.3 s
+    bool springs;        // scale 0 → 1 instead
+  };
+  auto cont = ContinueLayer::create();
+  auto start = TargetLayer::create();
+  auto failed = FailedLayer::create();
+  auto item = BuyItemLayer::create();
+  auto star = GetItemLayer::create();
+  Case cases[] = {
+      {"continue", cont, cont->m_pPanel, 1151, 0, false},
+      {"level start", start, start->m_pPanel, 1191, 30, false},
+      {"star box", star, star->m_pPanel, 1151, 0, false},
+      {"failed", failed, failed->m_pPanel, 0, 0, true},
+      {"buy booster", item, item->m_pPanel, 0, 0, true},
+  };
+  for (auto& c : cases) {
+    if (c.springs)
+      EXPECT_EQ(c.panel->getScaleY(), 0) << c.name;
+    else
+      EXPECT_EQ(c.panel->getPositionY(), c.startY) << c.name;
+    screen->addChild(c.dialog, 100);
+  }
+  seconds(0.3f);
+  for (auto& c : cases) {
+    if (c.springs)
+      EXPECT_FLOAT_EQ(c.panel->getScaleY(), 1) << c.name;
+    else
+      EXPECT_FLOAT_EQ(c.panel->getPositionY(), c.endY) << c.name;
+  }
+  // Closing slides out to (0, −VIRT_HEIGHT) and removes the dialog.
+  star->onClose(nullptr, eng::ui::TouchEventType::Ended);
+  seconds(0.15f);
+  EXPECT_GT(star->m_pPanel->getPositionY(), -1151);
+  seconds(0.2f);
+  EXPECT_EQ(star->getParent(), nullptr);
+}
+
+TEST_F(DialogTest, ALayoutWithoutAWidgetIsReportedAndTheDialogStillWorks) {
+  auto res = dir / "res";
+  std::filesystem::create_directories(res);
+  std::filesystem::create_directory_symlink(std::filesystem::path(GLACEY_RES_DIR) / "Glacey_res", res / "Glacey_res");
+  {
+    std::ofstream out(res / "Continue.json");
+    out << R"({"format": "glacey-layout", "version": 1, "root": {"type": "Panel", "size": [648, 1151],
+      "children": [{"type": "Button", "name": "buttonClose", "position": [578, 878],
+                    "normal": "Glacey_res/pic/ui/dialog/button_close.png"}]}})";
+  }
+  setResourceRoot(res.string());
+  backend.setResourceRoot(res.string());
+  g_nCoin = 20;
+  auto dialog = ContinueLayer::create();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(host.count("toast Continue.json: no widget named \"buttonContinue\""), 1);
+  EXPECT_EQ(host.count("toast Continue.json: no widget named \"buttonAddCoin\""), 1);
+  screen->addChild(dialog, 100000);
+  seconds(0.5f);
+  tap(find(dialog.get(), "buttonClose"));
+  seconds(1.4f);
+  EXPECT_EQ(calls, std::vector<std::string>{"showFailed 1"});
+  EXPECT_EQ(g_nCoin, 20);
 }
