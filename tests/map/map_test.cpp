@@ -1,7 +1,7 @@
 // The level map: button states from stars and the unlocked level, the gate
 // lock, the scroll position and marker on the current level, the ribbon,
-// the coin counter, the life timers, the pending replay / next actions and
-// the back key.
+// the coin counter, the life timers, the pending replay / next actions, the
+// back key, a broken layout, and a round into a level and back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,15 @@
 #include <string>
 
 #include "app/player_state.hpp"
+#include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/lives.hpp"
+#include "dialogs/target_layer.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_atlas.hpp"
+#include "game/game_layer.hpp"
 #include "map/level_layer.hpp"
 #include "map/list.hpp"
 #include "map/map_clock.hpp"
@@ -334,6 +337,43 @@ TEST_F(BrokenLayoutTest, ABadLayoutGivesAMapWithoutLevelsNotACrash) {
     seconds(1.5f);
     EXPECT_EQ(map->getOffsetForLevel(7), 0);
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+// Map → start dialog → Play → loading → game; then the dialogs' way back to
+// the map, which offers the next level by itself.
+TEST_F(MapTest, ARoundFromTheMapIntoALevelAndBackToTheNextOne) {
+  g_nAvailableLevelIndex = 3;
+  g_nLevelIndex = 2;
+  LevelLayer* map = openMap();
+  ASSERT_NE(map, nullptr);
+  seconds(1.1f);
+  tap(iconAt(buttonFor(2)));
+  auto* start = dynamic_cast<TargetLayer*>(map->getChildByTag(TAG_LEVEL_START));
+  ASSERT_NE(start, nullptr);
+  start->onPlay(nullptr);
+  frames(1);
+  EXPECT_EQ(LevelLayer::g_levellayer, map) << "the map stays while the fade runs";
+  seconds(1.0f);
+  ASSERT_NE(GameLayer::getInstance(), nullptr);
+  EXPECT_EQ(g_nLevelIndex, 2);
+  seconds(0.9f);
+  EXPECT_EQ(LevelLayer::g_levellayer, nullptr);
+
+  ASSERT_TRUE(g_DialogHosts.loadingScene);
+  director->replaceScene(g_DialogHosts.loadingScene(dialog_dest::MAP_NEXT), 0.8f);
+  seconds(0.9f + 1.0f);
+  map = LevelLayer::g_levellayer;
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->m_nPendingAction, PENDING_NEXT);
+  ASSERT_TRUE(g_DialogHosts.map.startUpdate) << "the dialogs reach the map's coin counter";
+  seconds(1.0f + 1.4f);
+  EXPECT_EQ(g_nLevelIndex, 3);
+  EXPECT_NE(map->getChildByTag(TAG_LEVEL_START), nullptr);
 }
 
 }  // namespace
