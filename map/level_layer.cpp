@@ -9,13 +9,14 @@
 #include "app/game_constants.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/lives.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture_cache.hpp"
 #include "engine/ui/layout_loader.hpp"
-#include "map/map_clock.hpp"
+#include "dialogs/dialog_clock.hpp"
 #include "map/map_dialogs.hpp"
 
 LevelLayer* LevelLayer::g_levellayer = nullptr;
@@ -65,7 +66,7 @@ bool LevelLayer::init() {
   buildTopBar();
   if (g_App) g_App->playBGM(BGM_MENU, true);
 
-  if (int* general = map_dialogs::generalLifeTime(); general && *general < 0) *general = 0;
+  if (g_nGeneralLifeTime < 0) g_nGeneralLifeTime = 0;
   m_fShownCoins = static_cast<float>(g_nCoin);
   m_fCoinStep = 0;
   schedule([this](float dt) { updateCoin(dt); }, 0.05f, "coin");
@@ -150,7 +151,7 @@ void LevelLayer::onEnter() {
 }
 
 void LevelLayer::onExit() {
-  g_nPrevTime = mapNow();
+  g_nPrevTime = dialogNow();
   if (g_levellayer == this) g_levellayer = nullptr;
   map_dialogs::disconnect(this);
   eng::Layer::onExit();

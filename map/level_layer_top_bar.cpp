@@ -8,10 +8,11 @@
 #include "app/helpers.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/lives.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/label.hpp"
 #include "map/level_layer.hpp"
-#include "map/map_clock.hpp"
+#include "dialogs/dialog_clock.hpp"
 #include "map/map_dialogs.hpp"
 
 namespace {
@@ -88,12 +89,12 @@ bool LevelLayer::checkGetItemByStar() { return map_dialogs::openStarBoxIfDue(thi
 
 void LevelLayer::countDownLifeTimers() {
   // A clock set back must not give time back; a countdown never goes below 0.
-  const long elapsed = std::clamp(mapNow() - g_nPrevTime, 0L, static_cast<long>(INT_MAX));
+  const long elapsed = std::clamp(dialogNow() - g_nPrevTime, 0L, static_cast<long>(INT_MAX));
   const auto countDown = [elapsed](int& seconds) {
     seconds = static_cast<int>(std::max(0L, static_cast<long>(seconds) - elapsed));
   };
   if (g_nPermanantlyLifeTime > 0)
     countDown(g_nPermanantlyLifeTime);
-  else if (int* general = map_dialogs::generalLifeTime())
-    countDown(*general);
+  else
+    countDown(g_nGeneralLifeTime);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The dialogs the map opens, and what the map offers them. The dialog classes
-// are built in dialogs/; each opener below is the one place its dialog is
-// wired in. A dialog whose source is not in the build yet (see
-// map/CMakeLists.txt) makes its opener do nothing and return false.
+// The dialogs the map opens (classes in dialogs/), and what the map offers
+// them. Each opener is the one place its dialog is wired in; it returns
+// false when nothing opened.
 namespace eng {
 class Node;
 }
@@ -28,18 +27,10 @@ bool openCoinShop(LevelLayer* map);
 // notice, star box (as the back key does); true when one was closed.
 bool closeDialogForBack(LevelLayer* map);
 
-// The refill countdown of ordinary lives, or null while it does not exist.
-int* generalLifeTime();
 
 // Lets the dialogs reach the map (coin counter, pending action), and the
 // loading screen for their scene changes.
 void connect(LevelLayer* map);
 void disconnect(LevelLayer* map);
-
-// Which of the openers above are wired (for tests and reports).
-bool startDialogWired();
-bool dailyWired();
-bool starBoxWired();
-bool noticeWired();
 
 }  // namespace map_dialogs

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/player_state.hpp"
+#include "dialogs/dialog_clock.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/lives.hpp"
@@ -22,8 +23,6 @@
 #include "game/game_layer.hpp"
 #include "map/level_layer.hpp"
 #include "map/list.hpp"
-#include "map/map_clock.hpp"
-#include "map/map_dialogs.hpp"
 #include "map_world.hpp"
 
 namespace {
@@ -84,9 +83,10 @@ TEST_F(MapTest, ButtonsShowStarsNumbersAndLocks) {
     }
     const int held = level <= 4 ? stars[level] : 0;
     EXPECT_EQ(b->m_pStarSprite->isVisible(), held > 0);
-    if (held > 0)
+    if (held > 0) {
       EXPECT_EQ(b->m_pStarSprite->getTexture()->getPath(),
                 "Glacey_res/LevelUi/star" + std::to_string(held) + ".png");
+    }
   }
   EXPECT_TRUE(LevelLayer::g_levellayer->lockShown());
 }
@@ -141,7 +141,9 @@ TEST_F(MapTest, OpensCentredOnTheCurrentLevelWithTheMarkerOnTheNewest) {
     // The marker stands on the newest level, 30 above its height, and bobs.
     const float markerY = map->getOffsetForLevel(c.available) + map->m_fBaseHeight + 30;
     EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionY(), markerY);
-    if (c.available < 150) EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionX(), buttonFor(c.available)->node()->getPositionX());
+    if (c.available < 150) {
+      EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionX(), buttonFor(c.available)->node()->getPositionX());
+    }
     seconds(0.8f);
     EXPECT_NEAR(map->m_pLevelIcon->getPositionY(), markerY + 5, 0.01);
     seconds(0.8f);
@@ -214,7 +216,7 @@ TEST_F(MapTest, LifeTimersCountDownTheTimeSinceTheMapWasLeft) {
     EXPECT_EQ(g_nPermanantlyLifeTime, c.unlimitedAfter);
     EXPECT_EQ(g_nGeneralLifeTime, c.generalAfter);
   }
-  setMapClock([] { return kNow + 42; });
+  setDialogClock([] { return kNow + 42; });
   runScene(eng::Scene::create());  // leaving the map notes the time
   EXPECT_EQ(g_nPrevTime, kNow + 42);
   EXPECT_EQ(LevelLayer::g_levellayer, nullptr);
@@ -229,7 +231,7 @@ TEST_F(MapTest, TappingAnUnlockedLevelOpensItsStartDialog) {
   EXPECT_EQ(LevelLayer::g_levellayer->getChildByTag(TAG_LEVEL_START), nullptr);
   tap(iconAt(buttonFor(2)));
   EXPECT_EQ(g_nLevelIndex, 2);
-  if (map_dialogs::startDialogWired()) EXPECT_NE(LevelLayer::g_levellayer->getChildByTag(TAG_LEVEL_START), nullptr);
+  EXPECT_NE(LevelLayer::g_levellayer->getChildByTag(TAG_LEVEL_START), nullptr);
 }
 
 TEST_F(MapTest, PendingActionsOfferTheSameOrTheNextLevelByThemselves) {
@@ -253,7 +255,7 @@ TEST_F(MapTest, PendingActionsOfferTheSameOrTheNextLevelByThemselves) {
     seconds(0.3f);
     EXPECT_EQ(map->m_nPendingAction, PENDING_NONE);
     EXPECT_EQ(g_nLevelIndex, c.offered);
-    if (map_dialogs::startDialogWired()) EXPECT_NE(map->getChildByTag(TAG_LEVEL_START), nullptr);
+    EXPECT_NE(map->getChildByTag(TAG_LEVEL_START), nullptr);
   }
 }
 
@@ -265,13 +267,12 @@ TEST_F(MapTest, NextAfterTheLastLevelShowsTheAllDoneNotice) {
   seconds(1.1f);
   EXPECT_EQ(g_nLevelIndex, 150);
   EXPECT_EQ(map->m_nPendingAction, PENDING_NONE);
-  if (map_dialogs::noticeWired()) EXPECT_NE(map->getChildByTag(TAG_DONE_NOTICE), nullptr);
+  EXPECT_NE(map->getChildByTag(TAG_DONE_NOTICE), nullptr);
   seconds(1.5f);
   EXPECT_EQ(map->getChildByTag(TAG_LEVEL_START), nullptr);
 }
 
 TEST_F(MapTest, BackKeyClosesTheStartDialogFirstThenAsksToExit) {
-  if (!map_dialogs::startDialogWired() || !map_dialogs::noticeWired()) GTEST_SKIP() << "dialogs not built";
   g_nAvailableLevelIndex = g_nLevelIndex = 3;
   LevelLayer* map = openMap();
   ASSERT_NE(map, nullptr);
@@ -290,7 +291,6 @@ TEST_F(MapTest, BackKeyClosesTheStartDialogFirstThenAsksToExit) {
 }
 
 TEST_F(MapTest, ADueDailyRewardOpensWithTheMap) {
-  if (!map_dialogs::dailyWired()) GTEST_SKIP() << "daily reward not built";
   app->settings().setInt("Daily0", 0);  // never taken
   LevelLayer* map = openMap();
   ASSERT_NE(map, nullptr);

@@ -11,14 +11,12 @@
 #include "engine/touch.hpp"
 #include "level/level_classification.hpp"
 #include "map/level_layer.hpp"
-#include "map/map_clock.hpp"
 
 void MapWorld::SetUp() {
   char tmpl[] = "/tmp/glacey-map-XXXXXX";
   dir = mkdtemp(tmpl);
   resetPlayerState();
   g_nGeneralLifeTime = 0;
-  setMapClock([] { return kNow; });
   setDialogClock([] { return kNow; });
   director = eng::Director::create(backend);
   ASSERT_TRUE(director);
@@ -40,7 +38,6 @@ void MapWorld::TearDown() {
   app.reset();
   director.reset();
   g_DialogHosts = {};
-  setMapClock(nullptr);
   setDialogClock(nullptr);
   clearRandomSeedOverride();
   setResourceRoot("");

@@ -1,7 +1,7 @@
 #pragma once
 // A launched GameApp on a headless director with a manual clock, over the
 // real game data and a fresh store in a temporary folder, for the title,
-// loading and map tests. The wall clock of the map and the dialogs is fixed.
+// loading and map tests. The wall clock (dialogNow) is fixed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
