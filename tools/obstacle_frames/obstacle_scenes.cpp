@@ -139,7 +139,8 @@ eng::Ref<eng::Scene> buildObstacleScene(const ObstacleScene& scene, GameBoard** 
     if (!s) return nullptr;
     *board = boardOfScene(s.get());
     g_screen.node = s.get();
-    auto icon = eng::Sprite::create("Glacey_res/pic/jewels_common/fish1_s.png");
+    g_screen.fishIcon = nullptr;
+    auto icon = g_pObjects[KIND_FISH].empty() ? nullptr : eng::Sprite::create("Glacey_res/pic/jewels_common/fish1_s.png");
     if (icon) {
         icon->setPosition(Vec2(VIRT_WIDTH * 0.25f, VIRT_HEIGHT - 90.0f));
         s->addChild(icon, 5);

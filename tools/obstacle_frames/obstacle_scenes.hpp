@@ -23,5 +23,5 @@ struct ObstacleScene {
 
 const std::vector<ObstacleScene>& obstacleScenes();
 
-// The level's board scene with a game screen that has goal icons for fish.
+// The level's board scene with a game screen; a level with fish gets a goal icon for them.
 eng::Ref<eng::Scene> buildObstacleScene(const ObstacleScene& scene, GameBoard** board);
