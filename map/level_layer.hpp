@@ -69,6 +69,7 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   void runPendingAction();
   void onBack(eng::Node* sender);
   void onKeyReleased(eng::KeyCode key) override;
+  // Notes which dialogs are open as a frame ends (for the back key).
   void update(float dt) override;
 
   // --- top bar, coins, life timers, rewards (level_layer_top_bar.cpp) ---
