@@ -295,13 +295,14 @@ def get_item():
     """Star box: the open box, the star bar (drawn by the code at y 725) and
     the rewards (placed by the code around y 400)."""
     return root([
-        panel_back(324, 600, 560, 620),
+        panel_back(324, 580, 560, 680),
         *ribbon(324, 875, 430),
         text('LabelTitle', 'Star Box!', (324, 885), 52),
         text('', 'You collected enough stars!', (324, 790), 28, INK),
         image(DLG + 'light.png', (324, 560), 0.55),
         image(UI + 'widgets/star_box_open.png', (324, 560), 0.6),
-        action_button('buttonOK', (324, 320), 'OK', scale=0.85),
+        # Below the third reward (placed by the code at y 370).
+        action_button('buttonOK', (324, 292), 'OK', scale=0.85),
     ])
 
 
