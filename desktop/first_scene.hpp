@@ -6,5 +6,5 @@ namespace eng {
 class Scene;
 }
 
-// `level` 0 means the player's current level.
+// `level` 0 opens the title screen; 1..150 opens that level's game screen.
 eng::Ref<eng::Scene> createFirstScene(int level);
