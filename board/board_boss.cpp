@@ -96,10 +96,10 @@ void GameBoard::processSnowBoss() {
         addChild(sprite, 1000);
         // Counted as a pending timer so that the board is not settled while
         // the piece is still in the air.
-        ++m_nPendingTimers;
+        auto landing = obstacles::startLanding(m_nPendingTimers);
         sprite->runAction(eng::sequence(eng::DelayTime::create(0.5f), eng::MoveTo::create(1.6f, at),
-                                        eng::CallFunc::create([this, cell, type] {
-                                            --m_nPendingTimers;
+                                        eng::CallFunc::create([this, landing, cell, type] {
+                                            landing->land();
                                             cameFlyCandyInSnowBoss(cell, type);
                                         }),
                                         eng::RemoveSelf::create()));

@@ -131,12 +131,12 @@ bool GameBoard::createCandyBySpreadableChocolate() {
             sprite->setAnchorPoint(Vec2(0, 0));
             sprite->setPosition(cellCorner(cell));
             addChild(sprite, 10);
-            ++m_nPendingTimers;
+            auto landing = obstacles::startLanding(m_nPendingTimers);
             sprite->runAction(eng::sequence(
                 eng::spawn(eng::sequence(eng::ScaleTo::create(0.3f, 2.0f), eng::ScaleTo::create(0.3f, 1.0f)),
                            eng::MoveTo::create(0.6f, cellCorner(n))),
-                eng::CallFuncN::create([this, n](eng::Node* node) {
-                    --m_nPendingTimers;
+                eng::CallFuncN::create([this, landing, n](eng::Node* node) {
+                    landing->land();
                     replaceCandy(node, n, 97);
                 })));
             delay(1.2f);
@@ -205,12 +205,12 @@ void GameBoard::processBeeMakeMaskSurround() {
             mask->setScale(0);
             addChild(mask, 11);
             const float wait = 0.2f * static_cast<float>(k);
-            ++m_nPendingTimers;
+            auto landing = obstacles::startLanding(m_nPendingTimers);
             mask->runAction(eng::sequence(eng::DelayTime::create(wait),
                                           eng::EaseOut::create(eng::ScaleTo::create(0.1f, 1.0f), 2.0f),
                                           eng::DelayTime::create(std::max(0.0f, 1.9f - wait - 0.3f)),
-                                          eng::CallFuncN::create([this, n](eng::Node* node) {
-                                              --m_nPendingTimers;
+                                          eng::CallFuncN::create([this, landing, n](eng::Node* node) {
+                                              landing->land();
                                               replaceCandy(node, n, 48);
                                           })));
         }
@@ -243,12 +243,12 @@ void GameBoard::processWhenDestroyPinata(CandyBlock* piece) {
         sprite->setPosition(from);
         sprite->setScale(2.0f);
         addChild(sprite, 100, 100 + i);
-        ++m_nPendingTimers;
+        auto landing = obstacles::startLanding(m_nPendingTimers);
         sprite->runAction(eng::sequence(
             eng::spawn(eng::MoveTo::create(0.8f, cellCentre(cell)), eng::ScaleTo::create(0.8f, 0.5f),
                        eng::sequence(eng::RotateTo::create(0.4f, 180.0f), eng::RotateTo::create(0.4f, 360.0f))),
-            eng::Hide::create(), eng::CallFuncN::create([this, cell, type](eng::Node* node) {
-                --m_nPendingTimers;
+            eng::Hide::create(), eng::CallFuncN::create([this, landing, cell, type](eng::Node* node) {
+                landing->land();
                 createReplaceCandyWithPinata(node, cell, type);
             })));
     }
@@ -285,11 +285,11 @@ void GameBoard::processWhenDestroySplitter(CandyBlock* piece) {
         addChild(sprite, 12);
         const Vec2 to = cellCorner(target);
         const Vec2 top = (from + to) / 2.0f + Vec2(0, 150);
-        ++m_nPendingTimers;
+        auto landing = obstacles::startLanding(m_nPendingTimers);
         sprite->runAction(eng::sequence(
             eng::EaseInOut::create(eng::BezierTo::create(0.8f, eng::BezierConfig{top, top, to}), 1.5f),
-            eng::CallFuncN::create([this, target, half](eng::Node* node) {
-                --m_nPendingTimers;
+            eng::CallFuncN::create([this, landing, target, half](eng::Node* node) {
+                landing->land();
                 replaceCandy(node, target, half);
             })));
     }

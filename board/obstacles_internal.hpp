@@ -1,6 +1,7 @@
 #pragma once
 // Small rules shared by the obstacle and boss steps of the board.
 
+#include <memory>
 #include <string>
 
 #include "board/board_types.hpp"
@@ -25,5 +26,28 @@ bool wallBetween(const GameBoard* board, int a, int b);
 // A sprite of the catalogue image of `type` (masks use the small trap
 // picture); an empty sprite when the image is missing.
 eng::Ref<eng::Sprite> thrownPieceSprite(int type);
+
+// A piece in the air that the board counts among its pending timers, so that
+// the board is not settled before it lands. The count drops when it lands, or
+// when its action is dropped unrun (its sprite removed); never below zero,
+// since a new level resets the count before it removes the old sprites.
+class Landing {
+public:
+    explicit Landing(int& counter) : m_counter(counter) { ++m_counter; }
+    ~Landing() { land(); }
+    Landing(const Landing&) = delete;
+    Landing& operator=(const Landing&) = delete;
+    void land() {
+        if (m_landed) return;
+        m_landed = true;
+        if (m_counter > 0) --m_counter;
+    }
+
+private:
+    int& m_counter;
+    bool m_landed = false;
+};
+
+inline std::shared_ptr<Landing> startLanding(int& counter) { return std::make_shared<Landing>(counter); }
 
 }  // namespace obstacles
