@@ -3,6 +3,7 @@
 #include "app/build_info.hpp"
 #include "app/game_app.hpp"
 #include "desktop/command_line.hpp"
+#include "desktop/exit_question.hpp"
 #include "desktop/first_scene.hpp"
 #include "desktop/resource_root.hpp"
 #include "engine/clock.hpp"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         std::cerr << "glacey: the game could not start\n";
         return 1;
     }
+    installExitQuestion(app);
     backend->setOnBackground([&] { app.applicationDidEnterBackground(); });
     backend->setOnForeground([&] { app.applicationWillEnterForeground(); });
 
