@@ -200,8 +200,10 @@ def levels():
     out.append(lv)
 
     # 9: spreading chocolate, dead weights and jewel blocks.
+    # Weights of 10: the draw of new pieces favours the first colour and starves
+    # the last by one step, which with weights of 1 would leave no green to collect.
     lv = Level(9, FULL9, moves=32, scores="3000,6000,9000", target_index="97,5", target_count="4,20",
-               ColorProbability=FIVE)
+               ColorProbability="10,10,10,10,10")
     lv.put("jewels", rect(7, 7, 8, 8), 97)
     lv.put("jewels", [(1, 8), (4, 8)], 98)
     lv.put("jewels", [(0, 0), (1, 0)], 78).put("jewels", [(3, 0), (4, 0)], 84).put("jewels", [(6, 0)], 87)
@@ -231,7 +233,7 @@ def levels():
     lv = Level(12, shape, moves=30, scores="3000,6000,9000", target_index="2,4", target_count="30,20",
                ColorProbability=SIX, Color_Special="6,0,2,2", coins="5", bg="1")
     lv.decorate([(4, 4), (6, 4)], 0).decorate([(5, 3)], 2).decorate([(5, 4)], 3)
-    lv.put("wall_top", [(c, 1) for c in (0, 1, 9, 10)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
+    lv.put("wall_top", [(c, 1) for c in (0, 2, 8, 10)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
     lv.put("covers", rect(0, 5, 2, 6), 45).put("covers", rect(8, 5, 10, 6), 44)
     out.append(lv)
     return out
