@@ -46,7 +46,7 @@ const Category kCategories[] = {
 
 // Level files 1..kLevelsRequiredUpTo are required; higher ones follow the
 // "Glacey_res/levels/" row above.
-constexpr int kLevelsRequiredUpTo = 12;
+constexpr int kLevelsRequiredUpTo = 300;
 
 int levelNumber(const std::string& name) {
   const std::string pre = "Glacey_res/levels/";
