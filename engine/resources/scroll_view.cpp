@@ -93,6 +93,12 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
         return;
     }
     m_autoScrolling = false;
+    if (offset == getContentOffset()) {
+        // Callers re-run their scroll callback through this even when the
+        // offset stays (the map re-places its ribbon after a refresh).
+        notify();
+        return;
+    }
     moveInner(offset);
 }
 

@@ -51,8 +51,10 @@ TEST_F(ScrollViewTest, OffsetsAreClampedAndReported) {
         view->setContentOffset(Vec2(0, c.set));
         EXPECT_FLOAT_EQ(view->getContentOffset().y, c.expected) << c.set;
     }
-    // One report per change; setting the same offset again reports nothing.
+    // One report per call; setting the same offset again reports it once more.
     EXPECT_EQ(delegate.offsets, (std::vector<float>{-250, -600, 0, -600}));
+    view->setContentOffset(Vec2(0, -600));
+    EXPECT_EQ(delegate.offsets.size(), 5u);
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPositionY(), -600);
 
     // A smaller inner size is raised to the view's and pulls the offset back into range.

@@ -41,7 +41,8 @@ public:
     Node* getInnerContainer() const { return m_inner.get(); }
 
     // Clamped to the scroll range. Animated moves take kAutoScrollSeconds
-    // with an ease-out; either way the delegate hears of every change.
+    // with an ease-out; either way the delegate hears of every change, and a
+    // move without animation is reported even when the offset stays.
     void setContentOffset(Vec2 offset, bool animated = false);
     Vec2 getContentOffset() const;
     Vec2 minContainerOffset() const;
