@@ -1,13 +1,6 @@
 #!/usr/bin/env bash
 # Debian packages the interface picture generator (tools/assets/ui) needs.
 set -euo pipefail
-packages=(python3 python3-cairo python3-fonttools python3-numpy python3-pil fonts-cherrybomb)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+root=$(cd "$(dirname "$0")/../.." && pwd)
+exec "$root/scripts/apt-install-missing.sh" \
+  python3 python3-cairo python3-fonttools python3-numpy python3-pil fonts-cherrybomb
