@@ -164,6 +164,12 @@ class Board:
         self.jewels = {}
         self.lock_cells = set()
         self.channels = set()
+        self.bee_zone = set()  # cells the bees will trap
+
+    def free(self, cell):
+        """No piece, chain or ice placed yet: a block or a special piece may go here."""
+        return (self.exists(*cell) and cell not in self.jewels and cell not in self.lock_cells
+                and cell not in self.lv.layers.get("covers", {}))
 
     def exists(self, c, r):
         return self.lv.exists(c, r)
@@ -219,6 +225,12 @@ class Board:
 
         return all(fill(c, r) for (c, r) in self.cells() if not self.solid(c, r))
 
+    def crowded(self):
+        """Blocks, chains and traps take at most about a quarter of the board."""
+        taken = {cl for cl, t in self.jewels.items() if t in SOLID} | self.lock_cells
+        taken |= set(self.lv.layers.get("masks", {})) | self.bee_zone
+        return len(taken) >= 0.27 * len(self.cells())
+
     def wall(self, layer, c, r):
         return (c, r) in self.lv.layers.get(layer, {})
 
@@ -246,7 +258,7 @@ class Board:
         return False
 
     def try_place_solid(self, cell, piece):
-        if cell in self.jewels or cell in self.lock_cells or not self.exists(*cell):
+        if not self.free(cell):
             return False
         self.jewels[cell] = piece
         if self.supplied_all():
@@ -262,7 +274,7 @@ class Board:
         when symmetric), skipping any that would starve a cell of refills."""
         placed = []
         for cell in candidates:
-            if len(placed) >= count:
+            if len(placed) >= count or self.crowded():
                 break
             group = [cell]
             if symmetric and self.mirror(cell) != cell:
@@ -388,7 +400,7 @@ def add_covers(b, rng, d, work, goal=True):
 def add_masks(b, rng, d, work):
     cells = [cl for cl in b.cells() if cl not in b.jewels and cl not in b.lock_cells]
     rng.shuffle(cells)
-    n = 4 + int(d * 10)
+    n = int((4 + d * 8) * len(b.cells()) / 81.0)
     chosen = []
     for cell in cells:
         if len(chosen) >= n:
@@ -399,6 +411,8 @@ def add_masks(b, rng, d, work):
     layers = 0
     placed = []
     for cell in chosen:
+        if b.crowded():
+            break
         t = MASK1 + min(2, int(rng.random() * (1 + 2.5 * d)))
         if b.try_wall("masks", cell, t):
             placed.append(cell)
@@ -434,7 +448,7 @@ def add_jewel_blocks(b, rng, d, work, colours):
 
 def add_chocolate(b, rng, d, work):
     """A patch in the two top or bottom corners."""
-    size = 1 + int(d * 2.5)
+    size = 1 + (1 if d > 0.6 else 0)
     at_top = rng.random() < 0.5
     cand = []
     cells = b.cells()
@@ -445,10 +459,10 @@ def add_chocolate(b, rng, d, work):
     placed = []
     for cell in cand:
         for g in {cell, b.mirror(cell)}:
-            if g not in b.jewels and b.exists(*g) and g not in b.lock_cells:
+            if b.free(g) and not b.crowded():
                 b.jewels[g] = CHOCOLATE  # chocolate is the goal: a starved cell under it is part of the puzzle
                 placed.append(g)
-    work.moves += len(placed) / 1.1
+    work.moves += len(placed) / 0.7  # it spreads after every move that leaves it alone
     return ("chocolate", CHOCOLATE, len(placed)) if placed else None
 
 
@@ -478,7 +492,7 @@ def add_locks(b, rng, d, work, colours):
     spots = []
     for start in range(0, b.w - width + 1):
         rect_cells = [(c, r) for c in range(start, start + width) for r in range(0, 2)]
-        if all(b.exists(*cl) and cl not in b.jewels for cl in rect_cells):
+        if all(b.free(cl) for cl in rect_cells):
             spots.append(rect_cells)
     rng.shuffle(spots)
     infos = []
@@ -531,7 +545,7 @@ def add_conveyor(b, rng, d, work):
 
 
 def add_dead_weight(b, rng, d, work):
-    cells = [cl for cl in b.cells() if cl[1] >= b.h - 3 and cl not in b.jewels]
+    cells = [cl for cl in b.cells() if cl[1] >= b.h - 3 and b.free(cl)]
     rng.shuffle(cells)
     n = 1 + int(d * 3)
     for cell in cells[:n]:
@@ -559,14 +573,16 @@ def add_bees(b, rng, d, work):
     cand = [cl for cl in b.cells() if 2 <= cl[1] <= b.h - 3 and 1 <= cl[0] <= b.w - 2]
     rng.shuffle(cand)
     combs = b.place_solids(cand, lambda cl: HONEYCOMB, 2 + (2 if d > 0.5 else 0))
-    bees = combs[:1 + int(d * 1.5)]
+    bees = combs[:1 + (1 if d > 0.6 and len(b.cells()) >= 70 else 0)]
     b.lv.put("bee", bees, 0)
+    for (c, r) in bees:
+        b.bee_zone |= {(c + dc, r + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1) if b.exists(c + dc, r + dr)}
     work.moves += 1.5 * len(bees)
     return None
 
 
 def add_splitters(b, rng, d, work):
-    cells = [cl for cl in b.cells() if cl[1] >= b.h // 2 and cl not in b.jewels]
+    cells = [cl for cl in b.cells() if cl[1] >= b.h // 2 and b.free(cl)]
     rng.shuffle(cells)
     n = 1 + int(d * 2)
     for cell in cells[:n]:
