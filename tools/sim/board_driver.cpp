@@ -157,27 +157,33 @@ bool BoardDriver::waitForTouches(float maxBoardSeconds) {
     return takesTouches();
 }
 
-void BoardDriver::sendTouch(int phase, Vec2 boardPoint) {
-    eng::Touch touch(0, m_board->convertToWorldSpace(boardPoint));
+namespace {
+
+void sendTouch(GameBoard* board, int phase, Vec2 boardPoint) {
+    eng::Touch touch(0, board->convertToWorldSpace(boardPoint));
     std::vector<eng::Touch*> list{&touch};
-    if (phase == 0) m_board->onTouchesBegan(list);
-    else if (phase == 1) m_board->onTouchesMoved(list);
-    else m_board->onTouchesEnded(list);
+    if (phase == 0) board->onTouchesBegan(list);
+    else if (phase == 1) board->onTouchesMoved(list);
+    else board->onTouchesEnded(list);
 }
 
-int BoardDriver::swap(const SimSwap& s) {
-    if (!m_board) return SWAP_REFUSED;
+}  // namespace
+
+int swapOnBoard(GameBoard* board, const SimSwap& s) {
+    if (!board) return SWAP_REFUSED;
     const int cell = cellIndex(s.col, s.row);
     const Vec2 centre(s.col * CELL_SIZE + 64, s.row * CELL_SIZE + 64);
     static const Vec2 offsets[5] = {Vec2(0, 0), Vec2(0, 64), Vec2(0, -64), Vec2(-64, 0), Vec2(64, 0)};
-    m_board->m_nLastSwapResult = -2;
-    sendTouch(0, centre);
-    const bool selected = m_board->m_pSelected && m_board->m_pSelected->m_nIndex == cell;
-    if (selected) sendTouch(1, centre + offsets[s.dir]);
-    sendTouch(2, centre + offsets[s.dir]);
-    const int r = m_board->m_nLastSwapResult;
+    board->m_nLastSwapResult = -2;
+    sendTouch(board, 0, centre);
+    const bool selected = board->m_pSelected && board->m_pSelected->m_nIndex == cell;
+    if (selected) sendTouch(board, 1, centre + offsets[s.dir]);
+    sendTouch(board, 2, centre + offsets[s.dir]);
+    const int r = board->m_nLastSwapResult;
     return r == -2 ? SWAP_REFUSED : r;
 }
+
+int BoardDriver::swap(const SimSwap& s) { return swapOnBoard(m_board, s); }
 
 namespace {
 
@@ -234,8 +240,10 @@ std::string BoardDriver::dumpJson(int after, int swapResult, int moves) const {
     return out.str();
 }
 
-std::string BoardDriver::checkInvariants() const {
-    if (!m_board) return {};
+std::string BoardDriver::checkInvariants() const { return checkBoardInvariants(m_board); }
+
+std::string checkBoardInvariants(const GameBoard* board) {
+    if (!board) return {};
     char msg[200];
     std::set<const CandyBlock*> seen;
     for (int kind = 0; kind < OBJECT_KIND_COUNT; ++kind) {
@@ -246,7 +254,7 @@ std::string BoardDriver::checkInvariants() const {
                               kind, key);
                 return msg;
             }
-            if (p->getParent() != m_board) {
+            if (p->getParent() != board) {
                 std::snprintf(msg, sizeof msg, "piece of type %d at key %d (kind %d) is not on the board", p->m_nType,
                               key, kind);
                 return msg;
@@ -260,7 +268,7 @@ std::string BoardDriver::checkInvariants() const {
             const bool launcherRocket = kind == KIND_CANDY && key < 0 && p->m_nType == 29;
             if (launcherRocket) continue;
             const bool wall = kind == KIND_WALL_RIGHT || kind == KIND_WALL_TOP;
-            if (key < 0 || key >= CELL_COUNT || (!wall && m_board->cellBlocks(key) < 0)) {
+            if (key < 0 || key >= CELL_COUNT || (!wall && board->cellBlocks(key) < 0)) {
                 std::snprintf(msg, sizeof msg, "piece of type %d (kind %d) at key %d is outside the board", p->m_nType,
                               kind, key);
                 return msg;

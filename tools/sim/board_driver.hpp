@@ -33,6 +33,13 @@ struct SimSwap {
 // `error` set on the first bad item.
 bool parseSwaps(const std::string& text, std::vector<SimSwap>& out, std::string& error);
 
+// The board's invariants (docs/sim.md) now; empty when they hold.
+std::string checkBoardInvariants(const GameBoard* board);
+// Touches the centre of (col, row) of `board`, drags 64 units in `dir` and
+// releases, through the board's own handlers; what canSwapCandy answered
+// (-1 when the board refused or there was nothing to drag).
+int swapOnBoard(GameBoard* board, const SimSwap& s);
+
 class BoardDriver {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -77,7 +84,6 @@ public:
 
 private:
     void attach(eng::Ref<eng::Scene> scene, GameBoard* board);
-    void sendTouch(int phase, eng::Vec2 boardPoint);
 
     std::unique_ptr<eng::headless::HeadlessBackend> m_backend;
     std::unique_ptr<eng::Director> m_director;

@@ -1,15 +1,20 @@
 // glacey-sim: plays a level on the real board without a window, as fast as
-// possible, with scripted swaps, and prints the board as JSON lines.
+// possible, with scripted swaps, and prints the board as JSON lines; or, with
+// --bot, lets a bot play levels through the game screen and reports statistics.
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/text_list.hpp"
 #include "board/game_board.hpp"
 #include "tools/sim/board_driver.hpp"
+#include "tools/sim/bot_mode.hpp"
 
 namespace {
 
@@ -17,6 +22,8 @@ void usage(FILE* out) {
     std::fprintf(out,
                  "usage: glacey-sim --level N|FILE [--seed S] [--swaps \"COL,ROW,DIR;...\"] [--dump]\n"
                  "                  [--frames N] [--check] [--res-dir DIR]\n"
+                 "       glacey-sim --bot --level N|A-B [--runs R] [--seed S] [--jobs J]\n"
+                 "                  [--json FILE] [--check] [--res-dir DIR]\n"
                  "  --level N|FILE  level number (Glacey_res/levels/N.tmx) or a level file\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --swaps LIST    swaps made each time the board takes touches again;\n"
@@ -24,7 +31,11 @@ void usage(FILE* out) {
                  "  --dump          print the board after the initial fill and after each swap\n"
                  "  --frames N      also print the board every N frames\n"
                  "  --check         check the board's invariants after every frame\n"
-                 "  --res-dir DIR   folder holding Glacey_res/ (default: GLACEY_RES_DIR or ./res)\n");
+                 "  --res-dir DIR   folder holding Glacey_res/ (default: GLACEY_RES_DIR or ./res)\n"
+                 "  --bot           a bot plays the levels through the game screen\n"
+                 "  --runs R        games per level (default 1), each with a seed derived from S\n"
+                 "  --jobs J        levels played side by side in J processes (default 1)\n"
+                 "  --json FILE     also write the report as JSON\n");
 }
 
 int fail(const std::string& message) {
@@ -32,13 +43,48 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// A positive integer option value, else 0.
+long positive(const char* v) {
+    if (!v || !isInteger(v)) return 0;
+    const long n = std::strtol(v, nullptr, 10);
+    return n > 0 && n <= 1000000 ? n : 0;
+}
+
+int runBotMode(BotOptions options, const std::string& level, const std::string& jsonFile) {
+    std::string error;
+    if (!parseLevelRange(level, options.levels, error)) return fail(error);
+    for (int l : options.levels)
+        if (l >= 1000) return fail("level " + std::to_string(l) + " is out of range");
+    const bool terminal = ::isatty(2) == 1;
+    int shown = -1;
+    auto progress = [&](int done, int total) {
+        if (!terminal || done == shown) return;
+        shown = done;
+        std::fprintf(stderr, "\rglacey-sim: %d/%d runs", done, total);
+        std::fflush(stderr);
+    };
+    BotReport report = runBot(options, progress);
+    if (terminal && shown >= 0) std::fprintf(stderr, "\n");
+    std::printf("%s%s\n", formatTable(report).c_str(), formatSpeed(report).c_str());
+    if (!jsonFile.empty()) {
+        std::ofstream out(jsonFile);
+        out << formatJson(report, true);
+        if (!out) return fail(jsonFile + ": cannot be written");
+    }
+    bool bad = report.crashed > 0;
+    for (const auto& l : report.levels) bad = bad || l.violations > 0 || l.errors > 0;
+    return bad ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string level, swapsText, resDir;
     long seed = 1;
-    bool dump = false, check = false;
+    bool dump = false, check = false, bot = false;
     long everyFrames = 0;
+    BotOptions botOptions;
+    std::string jsonFile;
     if (const char* env = std::getenv("GLACEY_RES_DIR")) resDir = env;
 #ifdef GLACEY_DEFAULT_RES_DIR
     if (resDir.empty()) resDir = GLACEY_DEFAULT_RES_DIR;
@@ -73,6 +119,18 @@ int main(int argc, char** argv) {
             const char* v = value("--res-dir");
             if (!v) return fail("--res-dir needs a folder");
             resDir = v;
+        } else if (a == "--bot") {
+            bot = true;
+        } else if (a == "--runs") {
+            botOptions.runs = static_cast<int>(positive(value("--runs")));
+            if (botOptions.runs <= 0) return fail("--runs needs a positive integer");
+        } else if (a == "--jobs") {
+            botOptions.jobs = static_cast<int>(positive(value("--jobs")));
+            if (botOptions.jobs <= 0 || botOptions.jobs > 256) return fail("--jobs needs an integer 1..256");
+        } else if (a == "--json") {
+            const char* v = value("--json");
+            if (!v) return fail("--json needs a file name");
+            jsonFile = v;
         } else if (a == "--dump") {
             dump = true;
         } else if (a == "--check") {
@@ -87,6 +145,14 @@ int main(int argc, char** argv) {
         return fail("--level is required");
     }
     if (resDir.empty()) resDir = "res";
+    if (bot) {
+        if (dump || everyFrames > 0 || !swapsText.empty()) return fail("--bot makes its own swaps: no --swaps, --dump or --frames");
+        botOptions.seed = seed;
+        botOptions.check = check;
+        botOptions.resDir = resDir;
+        return runBotMode(botOptions, level, jsonFile);
+    }
+    if (!jsonFile.empty()) return fail("--json needs --bot");
     std::vector<SimSwap> swaps;
     std::string error;
     if (!parseSwaps(swapsText, swaps, error)) return fail(error);

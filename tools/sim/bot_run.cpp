@@ -1,0 +1,104 @@
+// A bot run: open the game screen, swap each time the session waits for the
+// player, until the level is won (bonus phase included) or failed.
+
+#include "tools/sim/bot_run.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "board/game_board.hpp"
+#include "game/game_layer.hpp"
+#include "tools/sim/bot_player.hpp"
+#include "tools/sim/session_driver.hpp"
+
+long deriveSeed(long baseSeed, int level, int run) {
+    // splitmix64 over the three, folded to a positive long.
+    uint64_t x = static_cast<uint64_t>(baseSeed) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(level) << 32 ^
+                 static_cast<uint64_t>(run);
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<long>(x & 0x7FFFFFFFull);
+}
+
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check) {
+    BotRunResult r;
+    r.level = level;
+    r.seed = seed;
+    SessionDriver session(resDir);
+    session.setChecking(check);
+    if (!session.open(level, seed, r.error)) return r;
+    GameLayer* screen = session.screen();
+    r.movesGiven = screen->m_nMoves;
+    // Bound on board time: generous for every move plus the win sequence;
+    // a session still open after it is stuck.
+    const float limit = 120.0f * static_cast<float>(std::max(1, r.movesGiven) + 5);
+    while (session.end() == SessionEnd::Playing) {
+        if (session.boardTime() > limit) {
+            r.error = "the session was not decided within " + std::to_string(static_cast<int>(limit)) +
+                      " s of board time";
+            break;
+        }
+        if (session.readyForSwap()) {
+            // A board without a swap reshuffles on its own; keep stepping.
+            if (auto choice = chooseSwap(session.board(), screen)) {
+                if (session.swap(choice->swap) < SWAP_MATCH_AT_TARGET) {
+                    r.error = "the board refused a swap it offered";
+                    break;
+                }
+            }
+        }
+        if (!session.step()) break;
+    }
+    r.violation = session.violation();
+    const SessionEnd end = session.end();
+    r.decided = end != SessionEnd::Playing;
+    r.won = end == SessionEnd::Won;
+    r.movesUsed = r.movesGiven - std::max(0, screen->m_nMoves);
+    r.score = g_nScore;
+    r.stars = std::clamp(screen->m_nStars, 0, 3);
+    r.boardTime = session.boardTime();
+    r.playTime = session.playTime();
+    r.frames = session.frames();
+    return r;
+}
+
+BotLevelStats summarise(int level, const std::vector<BotRunResult>& runs) {
+    BotLevelStats s;
+    s.level = level;
+    int counted = 0;
+    double moves = 0, left = 0, score = 0, time = 0, finish = 0;
+    for (const BotRunResult& r : runs) {
+        ++s.runs;
+        s.frames += r.frames;
+        if (!r.violation.empty()) {
+            ++s.violations;
+            if (s.firstProblem.empty()) s.firstProblem = "seed " + std::to_string(r.seed) + ": " + r.violation;
+        }
+        if (!r.error.empty()) {
+            ++s.errors;
+            if (s.firstProblem.empty()) s.firstProblem = "seed " + std::to_string(r.seed) + ": " + r.error;
+        }
+        if (!r.decided) continue;
+        if (r.won) ++s.wins;
+        s.movesMin = counted == 0 ? r.movesUsed : std::min(s.movesMin, r.movesUsed);
+        s.movesMax = counted == 0 ? r.movesUsed : std::max(s.movesMax, r.movesUsed);
+        ++counted;
+        moves += r.movesUsed;
+        left += r.movesGiven - r.movesUsed;
+        score += r.score;
+        time += r.playTime;
+        finish += r.boardTime - r.playTime;
+        s.movesTotal += r.movesUsed;
+        ++s.stars[r.stars];
+    }
+    if (counted > 0) {
+        s.movesMean = moves / counted;
+        s.movesLeftMean = left / counted;
+        s.scoreMean = score / counted;
+        s.finishMean = finish / counted;
+    }
+    if (s.movesTotal > 0) s.boardTimePerMove = time / static_cast<double>(s.movesTotal);
+    return s;
+}

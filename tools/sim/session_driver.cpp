@@ -1,0 +1,112 @@
+// SessionDriver: the game screen on the headless backend, frame stepping, the
+// swap hand-over and how the session ended.
+
+#include "tools/sim/session_driver.hpp"
+
+#include "app/player_state.hpp"
+#include "app/random.hpp"
+#include "app/resource_path.hpp"
+#include "board/game_board.hpp"
+#include "engine/director.hpp"
+#include "engine/headless/headless_backend.hpp"
+#include "engine/scene.hpp"
+#include "game/game_layer.hpp"
+
+SessionDriver::SessionDriver(const std::string& resDir) {
+    m_backend = std::make_unique<eng::headless::HeadlessBackend>();
+    m_backend->setResourceRoot(resDir);
+    setResourceRoot(resDir);
+    m_director = eng::Director::create(*m_backend);
+    if (m_director) {
+        m_director->setDesignResolution(eng::Size(648, 1151));
+        m_director->setAnimationInterval(FRAME);
+    }
+}
+
+SessionDriver::~SessionDriver() {
+    m_scene = nullptr;
+    m_director.reset();
+    GameBoard::setGameScreen(nullptr);
+}
+
+bool SessionDriver::open(int level, long seed, std::string& error) {
+    if (!m_director) {
+        error = "another director is running";
+        return false;
+    }
+    if (level < 1 || level >= LEVEL_SLOTS) {
+        error = "level " + std::to_string(level) + " is outside 1.." + std::to_string(LEVEL_SLOTS - 1);
+        return false;
+    }
+    // Every run starts as a new player would: the session globals of the
+    // last run (game over, pause, score) must not leak into this one.
+    resetPlayerState();
+    g_GameOver = false;
+    g_GamePause = false;
+    g_nScore = 0;
+    setRandomSeedOverride(seed);
+    g_nLevelIndex = level;
+    m_scene = GameLayer::scene(GAME_MODE_NORMAL, level);
+    if (!m_scene) {
+        error = GameLayer::lastError().empty() ? "level " + std::to_string(level) + ": the game screen cannot be set up"
+                                               : GameLayer::lastError();
+        return false;
+    }
+    m_director->runWithScene(m_scene);
+    m_frames = 0;
+    m_settledAt = 0;
+    m_playEnd = -1;
+    m_violation.clear();
+    return true;
+}
+
+GameLayer* SessionDriver::screen() const { return m_scene ? GameLayer::getInstance() : nullptr; }
+
+GameBoard* SessionDriver::board() const {
+    GameLayer* s = screen();
+    return s ? s->board() : nullptr;
+}
+
+float SessionDriver::boardTime() const {
+    GameBoard* b = board();
+    return b ? b->m_fTime : 0.0f;
+}
+
+bool SessionDriver::step() {
+    if (!m_director) return false;
+    m_director->mainLoopStep(FRAME);
+    ++m_frames;
+    GameBoard* b = board();
+    GameLayer* s = screen();
+    if (b && b->isSettled()) m_settledAt = b->m_fTime;
+    const bool playing = s && s->gameState() <= GAME_STATE_PLAYING;
+    if (b && !playing && m_playEnd < 0) m_playEnd = b->m_fTime;
+    if (m_checking && m_violation.empty() && b) {
+        m_violation = checkBoardInvariants(b);
+        // The win sequence keeps the board busy from pass to pass of its
+        // bonus explosions; the run's own bound covers it.
+        if (m_violation.empty() && playing && b->m_fTime - m_settledAt > 120.0f)
+            m_violation = "the board has not settled for 120 s of board time";
+    }
+    return m_violation.empty();
+}
+
+float SessionDriver::playTime() const { return m_playEnd >= 0 ? m_playEnd : boardTime(); }
+
+bool SessionDriver::readyForSwap() const {
+    GameLayer* s = screen();
+    GameBoard* b = board();
+    return s && b && s->gameState() == GAME_STATE_PLAYING && !g_GameOver && !g_GamePause && b->isSettled();
+}
+
+int SessionDriver::swap(const SimSwap& s) { return swapOnBoard(board(), s); }
+
+SessionEnd SessionDriver::end() const {
+    GameLayer* s = screen();
+    if (!s) return SessionEnd::Playing;
+    const int state = s->gameState();
+    // The win sequence ends with the complete dialog, which holds the game.
+    if ((state == GAME_STATE_COMPLETE || state == GAME_STATE_BONUS) && g_GamePause) return SessionEnd::Won;
+    if (state >= GAME_STATE_FAILED && g_GameOver) return SessionEnd::Failed;
+    return SessionEnd::Playing;
+}
