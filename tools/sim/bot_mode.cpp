@@ -54,6 +54,7 @@ std::string clean(std::string s) {
 
 std::string encode(const BotRunResult& r) {
     std::ostringstream out;
+    out.precision(9);  // enough for a float to come back unchanged
     out << r.level << '\t' << r.seed << '\t' << r.won << '\t' << r.decided << '\t' << r.movesGiven << '\t'
         << r.movesUsed << '\t' << r.score << '\t' << r.stars << '\t' << r.boardTime << '\t' << r.playTime << '\t' << r.frames << '\t'
         << clean(r.error) << '\t' << clean(r.violation) << '\n';

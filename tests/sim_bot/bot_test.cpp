@@ -1,0 +1,150 @@
+// The bot on a small crafted level: it wins with a fixed seed, a seed gives
+// the same report every time (in this process and through the worker
+// processes of glacey-sim), and a level that cannot be read is an error.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/sim/bot_mode.hpp"
+#include "tools/sim/bot_report.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int LEVEL = 30;  // past the starter levels, so the win has its bonus phase
+
+// A resource folder that links every data folder of res/ and holds only the
+// crafted level: a 6 x 6 board of four colours, filled by the refill, with
+// 12 reds to collect in 20 moves.
+class CraftedRes {
+public:
+    CraftedRes() {
+        root = fs::temp_directory_path() / ("glacey-sim-bot-test-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "Glacey_res" / "levels");
+        const fs::path res(GLACEY_RES_DIR);
+        for (const auto& e : fs::directory_iterator(res))
+            if (e.path().filename() != "Glacey_res") fs::create_directory_symlink(e.path(), root / e.path().filename());
+        for (const auto& e : fs::directory_iterator(res / "Glacey_res"))
+            if (e.path().filename() != "levels")
+                fs::create_directory_symlink(e.path(), root / "Glacey_res" / e.path().filename());
+        fs::create_directory_symlink(res / "Glacey_res" / "levels" / "tilesets",
+                                     root / "Glacey_res" / "levels" / "tilesets");
+        std::ofstream(root / "Glacey_res" / "levels" / (std::to_string(LEVEL) + ".tmx")) << levelText();
+    }
+    ~CraftedRes() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    static std::string levelText() {
+        const int n = 6;
+        std::ostringstream out;
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
+            << "renderorder=\"right-down\" width=\"" << n << "\" height=\"" << n
+            << "\" tilewidth=\"128\" tileheight=\"128\" infinite=\"0\">\n <properties>\n"
+            << "  <property name=\"ColorProbability\" value=\"1,1,1,1\"/>\n"
+            << "  <property name=\"moves\" value=\"20\"/>\n"
+            << "  <property name=\"scores\" value=\"500,1000,2000\"/>\n"
+            << "  <property name=\"target_count\" value=\"12\"/>\n"
+            << "  <property name=\"target_index\" value=\"1\"/>\n"
+            << " </properties>\n <tileset firstgid=\"1\" source=\"tilesets/pieces.tsx\"/>\n"
+            << " <tileset firstgid=\"105\" source=\"tilesets/cells.tsx\"/>\n";
+        for (const char* layer : {"blocks", "jewels"}) {
+            out << " <layer name=\"" << layer << "\" width=\"" << n << "\" height=\"" << n
+                << "\">\n  <data encoding=\"csv\">\n";
+            for (int i = 0; i < n * n; ++i)
+                out << (std::string(layer) == "blocks" ? "105" : "0") << (i + 1 < n * n ? "," : "\n");
+            out << "</data>\n </layer>\n";
+        }
+        out << "</map>\n";
+        return out.str();
+    }
+
+    fs::path root;
+};
+
+BotOptions options(const CraftedRes& res, long seed) {
+    BotOptions o;
+    o.levels = {LEVEL};
+    o.runs = 3;
+    o.seed = seed;
+    o.check = true;
+    o.resDir = res.root.string();
+    return o;
+}
+
+BotReport inProcess(const BotOptions& o) {
+    BotReport r;
+    r.baseSeed = o.seed;
+    r.runsPerLevel = o.runs;
+    r.checked = o.check;
+    for (int level : o.levels) r.levels.push_back(summarise(level, playLevelRuns(o, level)));
+    return r;
+}
+
+}  // namespace
+
+TEST(SimBot, WinsTheCraftedLevelAndASeedRepeats) {
+    CraftedRes res;
+    const BotReport first = inProcess(options(res, 5));
+    ASSERT_EQ(first.levels.size(), 1u);
+    const BotLevelStats& s = first.levels[0];
+    EXPECT_EQ(s.firstProblem, "");
+    EXPECT_EQ(s.runs, 3);
+    EXPECT_EQ(s.wins, 3);
+    EXPECT_EQ(s.violations, 0);
+    EXPECT_GE(s.movesMin, 1);
+    EXPECT_LE(s.movesMax, 20);
+    EXPECT_GT(s.scoreMean, 0);
+    EXPECT_GT(s.boardTimePerMove, 0);
+    EXPECT_EQ(s.stars[0] + s.stars[1] + s.stars[2] + s.stars[3], 3);
+
+    const std::string json = formatJson(first, false);
+    EXPECT_EQ(formatJson(inProcess(options(res, 5)), false), json);
+    // The worker processes of the command line play the same games.
+    EXPECT_EQ(formatJson(runBot(options(res, 5), {}), false), json);
+}
+
+TEST(SimBot, RunsOfALevelGetTheirOwnSeeds) {
+    EXPECT_EQ(deriveSeed(5, 30, 0), deriveSeed(5, 30, 0));
+    EXPECT_NE(deriveSeed(5, 30, 0), deriveSeed(5, 30, 1));
+    EXPECT_NE(deriveSeed(5, 30, 0), deriveSeed(5, 31, 0));
+    EXPECT_NE(deriveSeed(5, 30, 0), deriveSeed(6, 30, 0));
+    EXPECT_GT(deriveSeed(-7, 1, 0), 0);
+}
+
+TEST(SimBot, CommandLine) {
+    CraftedRes res;
+    const std::string json = (res.root / "report.json").string();
+    const std::string exe = GLACEY_SIM_EXE;
+    const std::string dir = " --res-dir " + res.root.string();
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"--bot --level 30 --runs 2 --seed 5 --jobs 2 --check --json " + json, 0},
+        {"--bot --level 31 --runs 1", 1},  // no such level file
+        {"--bot --level 5-3", 2},
+        {"--bot --level 30 --runs 0", 2},
+        {"--bot --level 30 --swaps 1,1,up", 2},
+    };
+    for (const Case& c : cases) {
+        const int rc = std::system((exe + " " + c.args + dir + " > /dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(rc), c.status) << c.args;
+    }
+    std::ifstream in(json);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"wins\": 2"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"frames_per_second\""), std::string::npos);
+}
