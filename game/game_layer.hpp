@@ -51,6 +51,10 @@ constexpr int TAG_BOOSTER_BADGE = 4;
 constexpr int TAG_BOOSTER_COUNT = 5;
 constexpr int BOOSTER_SLOTS = 5;
 constexpr int CELL_MARK_COUNT = 10;
+// Explosion passes of the bonus phase at most (see explodeRowColsWhenGettingBonus).
+constexpr int MAX_BONUS_PASSES = 20;
+// Seconds of the bonus phase after its first pass at most before the win shows.
+constexpr float BONUS_TIME_LIMIT = 20.0f;
 
 // Session globals (the board and the dialogs read them too).
 extern int g_nScore;          // score of the level in progress
@@ -191,6 +195,7 @@ private:
 
     eng::Ref<eng::Node> m_pauseDialog;  // keeps m_pPauseLayer while it is off the screen
     int m_nLevelType = 0;
+    int m_nBonusPasses = 0;
     bool m_bCompletePending = false;
     bool m_bWinPending = false;
     bool m_bFailPending = false;

@@ -280,6 +280,10 @@ void GameLayer::processGetBonus() {
                                         eng::CallFunc::create([this] { shootStar(); })));
     runAction(eng::Sequence::create(eng::DelayTime::create(0.2f * n + 0.6f + 0.5f),
                                     eng::CallFunc::create([this] { explodeRowColsWhenGettingBonus(); })));
+    // Obstacles can keep a cleared board cascading for a long time (pinata
+    // bursts feed new matches); the win is shown in any case.
+    runAction(eng::Sequence::create(eng::DelayTime::create(0.2f * n + 1.1f + BONUS_TIME_LIMIT),
+                                    eng::CallFunc::create([this] { ShowWin(); })));
 }
 
 void GameLayer::shootStar() {
@@ -339,6 +343,14 @@ void GameLayer::shootStarEnded(eng::Node* shot, CandyBlock* piece) {
 
 void GameLayer::explodeRowColsWhenGettingBonus() {
     if (!m_pBoard) return;
+    // Cascades of a pass can make new line specials that the next pass sets
+    // off again; on a board with few colours that never ends. After the last
+    // allowed pass the specials left stay and the board only settles.
+    if (m_nBonusPasses >= MAX_BONUS_PASSES) {
+        m_nGameState = GAME_STATE_BONUS;
+        return;
+    }
+    ++m_nBonusPasses;
     auto& list = m_pBoard->wipeTargets();
     list.clear();
     for (int n = CELL_COUNT - 1; n >= 0; --n) {
@@ -358,6 +370,8 @@ void GameLayer::ShowWin() {
     g_GamePause = true;
     if (m_pBoard) {
         m_pBoard->stop();
+        // Held under the dialog: the result it records is final.
+        m_pBoard->pause();
         m_pBoard->setTouchEnabled(false);
     }
     if (eng::Node* pause = pauseButton()) pause->setVisible(false);

@@ -241,3 +241,30 @@ TEST(Session, MissingLevelGivesNoScreen) {
     EXPECT_EQ(GameLayer::getInstance(), nullptr);
     EXPECT_NE(GameLayer::lastError(), "");
 }
+
+TEST(Session, BonusPhaseEndsEvenIfTheBoardNeverSettles) {
+    GameWorld w;
+    LevelSpec spec{{"2 4 2 4 2", "98 98 1 98 98", "1 1 98 1 98"},
+                   {{"moves", "2"}, {"target_index", "1"}, {"target_count", "3"}}};
+    ASSERT_TRUE(w.open(spec));
+    ASSERT_TRUE(w.waitForTouches());
+    w.swap(2, 0, DIR_RIGHT);
+    GameLayer* s = w.screen();
+    float t = 0;
+    while (!s->m_bBonusPhase && t < 30) {
+        w.step(1);
+        t += GameWorld::FRAME;
+    }
+    ASSERT_TRUE(s->m_bBonusPhase);
+    // Endless cascades: the board stays busy from here on.
+    float busy = 0;
+    while (!g_GamePause && busy < 40) {
+        w.board()->delay(0.5f);
+        w.step(1);
+        busy += GameWorld::FRAME;
+    }
+    EXPECT_TRUE(g_GamePause);
+    // Two shots (0.2 s each) plus 1.1 s, then the limit.
+    EXPECT_NEAR(busy, 0.2f * 1 + 1.1f + BONUS_TIME_LIMIT, 0.1f);
+    EXPECT_EQ(w.host.events.back(), std::make_pair(30, 1));
+}
