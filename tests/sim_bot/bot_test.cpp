@@ -113,6 +113,19 @@ TEST(SimBot, WinsTheCraftedLevelAndASeedRepeats) {
     EXPECT_EQ(formatJson(runBot(options(res, 5), {}), false), json);
 }
 
+TEST(SimBot, ARunDoesNotDependOnTheRunsBeforeIt) {
+    CraftedRes res;
+    const std::string dir = res.root.string();
+    const BotRunResult alone = playLevelOnce(dir, LEVEL, 11, true);
+    playLevelOnce(dir, LEVEL, 12, true);
+    const BotRunResult after = playLevelOnce(dir, LEVEL, 11, true);
+    EXPECT_TRUE(alone.won);
+    EXPECT_EQ(after.movesUsed, alone.movesUsed);
+    EXPECT_EQ(after.score, alone.score);
+    EXPECT_EQ(after.frames, alone.frames);
+    EXPECT_EQ(after.violation, "");
+}
+
 TEST(SimBot, RunsOfALevelGetTheirOwnSeeds) {
     EXPECT_EQ(deriveSeed(5, 30, 0), deriveSeed(5, 30, 0));
     EXPECT_NE(deriveSeed(5, 30, 0), deriveSeed(5, 30, 1));

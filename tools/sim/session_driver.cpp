@@ -3,6 +3,9 @@
 
 #include "tools/sim/session_driver.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/player_state.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
@@ -44,6 +47,7 @@ bool SessionDriver::open(int level, long seed, std::string& error) {
     g_GameOver = false;
     g_GamePause = false;
     g_nScore = 0;
+    std::fill(std::begin(prevTime), std::end(prevTime), 0.0f);
     setRandomSeedOverride(seed);
     g_nLevelIndex = level;
     m_scene = GameLayer::scene(GAME_MODE_NORMAL, level);
