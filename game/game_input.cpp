@@ -42,6 +42,8 @@ void GameLayer::touchBeganAt(Vec2 location) {
     for (int b = 0; b < BOOSTER_SLOTS; ++b) {
         eng::ui::Button* button = m_pBoosterButtons[b];
         if (!button || !button->getBoundingBox().containsPoint(location)) continue;
+        // A booster waiting for its tap stays the one that is applied.
+        if (g_bSelect_boost) return;
         m_nSelectedBooster = b;
         if (g_BoosterInfos[b].nCount < 1) openBoosterShop(b);
         return;

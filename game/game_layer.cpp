@@ -54,6 +54,17 @@ eng::Ref<GameLayer> GameLayer::create(GAME_MODE mode, int level) {
 bool GameLayer::init(GAME_MODE, int) {
     if (!eng::Layer::init()) return false;
     setTag(TAG_GAME);
+    // A screen still fading out shares the board's process-wide grids with
+    // this one: hold its board and timers so it changes nothing any more.
+    if (g_this && g_this != this) {
+        g_this->stopAllActions();
+        if (g_this->m_pBoard) {
+            g_this->m_pBoard->pause();
+            g_this->m_pBoard->setTouchEnabled(false);
+        }
+        g_this->setTouchEnabled(false);
+        g_this->setKeyboardEnabled(false);
+    }
     g_this = this;
     setAnchorPoint(eng::Vec2(0, 0));
     {
