@@ -73,7 +73,10 @@ void GameBoard::processSnowBoss() {
     if (m_nBossCountdown != 0) return;
 
     m_nBossCountdown = m_nBossPeriod;
-    while (getChildByName(RING_NAME)) removeChildByName(RING_NAME, true);
+    std::vector<eng::Ref<eng::Node>> rings;
+    for (auto& child : getChildren())
+        if (child->getName() == RING_NAME) rings.push_back(child);
+    for (auto& ring : rings) ring->removeFromParent(true);
     std::vector<int> kept;
     for (int cell : m_arrBossCells) {
         const bool cleared = std::find(m_arrClearedCells.begin(), m_arrClearedCells.end(), cell) != m_arrClearedCells.end();
