@@ -143,37 +143,46 @@ TEST(Session, StarsAtTheThresholds) {
 }
 
 TEST(Session, WinThenCelebrationThenBonusThenDialog) {
-    GameWorld w;
-    // Plain candies that never match stay for the bonus shots.
-    LevelSpec spec{{"2 4 2 4 2", "4 2 4 2 4", "98 98 1 98 98", "1 1 98 1 98"},
-                   {{"moves", "4"}, {"target_index", "1"}, {"target_count", "3"}}};
-    g_nAvailableLevelIndex = 30;
-    ASSERT_TRUE(w.open(spec));
-    ASSERT_TRUE(w.waitForTouches());
-    w.swap(2, 0, DIR_RIGHT);
-    GameLayer* s = w.screen();
-    float t = 0, tComplete = -1, tOver = -1, tBonusFlag = -1, tBonusState = -1, tWin = -1;
-    std::set<std::string> movesShown;
-    while (t < 30 && tWin < 0) {
-        w.step(1);
-        t += GameWorld::FRAME;
-        if (tComplete < 0 && s->m_nGameState == GAME_STATE_COMPLETE) tComplete = t;
-        if (tOver < 0 && g_GameOver) tOver = t;
-        if (tBonusFlag < 0 && s->m_bBonusPhase) tBonusFlag = t;
-        if (tBonusState < 0 && s->m_nGameState == GAME_STATE_BONUS) tBonusState = t;
-        if (tWin < 0 && g_GamePause) tWin = t;
-        if (tBonusFlag >= 0) movesShown.insert(s->m_pMovesLabel->getString());
+    struct Case {
+        int level, available;
+        int availableAfter, interstitials;
+    };
+    // Up to level 20 the win itself asks for an interstitial (above, the
+    // complete dialog does, later); only the highest unlocked level unlocks.
+    const Case cases[] = {{30, 30, 31, 0}, {20, 20, 21, 1}, {30, 35, 35, 0}};
+    for (const auto& c : cases) {
+        GameWorld w;
+        // Plain candies that never match stay for the bonus shots.
+        LevelSpec spec{{"2 4 2 4 2", "4 2 4 2 4", "98 98 1 98 98", "1 1 98 1 98"},
+                       {{"moves", "4"}, {"target_index", "1"}, {"target_count", "3"}}};
+        ASSERT_TRUE(w.open(spec, c.level));
+        g_nAvailableLevelIndex = c.available;
+        ASSERT_TRUE(w.waitForTouches());
+        w.swap(2, 0, DIR_RIGHT);
+        GameLayer* s = w.screen();
+        float t = 0, tComplete = -1, tOver = -1, tBonusFlag = -1, tBonusState = -1, tWin = -1;
+        std::set<std::string> movesShown;
+        while (t < 30 && tWin < 0) {
+            w.step(1);
+            t += GameWorld::FRAME;
+            if (tComplete < 0 && s->m_nGameState == GAME_STATE_COMPLETE) tComplete = t;
+            if (tOver < 0 && g_GameOver) tOver = t;
+            if (tBonusFlag < 0 && s->m_bBonusPhase) tBonusFlag = t;
+            if (tBonusState < 0 && s->m_nGameState == GAME_STATE_BONUS) tBonusState = t;
+            if (tWin < 0 && g_GamePause) tWin = t;
+            if (tBonusFlag >= 0) movesShown.insert(s->m_pMovesLabel->getString());
+        }
+        ASSERT_GT(tComplete, 0) << c.level;
+        EXPECT_NEAR(tOver - tComplete, 2.0f, 0.1f);    // 2 s wait, then the celebration
+        EXPECT_NEAR(tBonusFlag - tOver, 3.0f, 0.05f);  // 3 s later the bonus phase
+        EXPECT_GT(tBonusState, tBonusFlag);            // the shots fly before the first explosion
+        ASSERT_GT(tWin, tBonusState);
+        EXPECT_EQ(movesShown, (std::set<std::string>{"3", "2", "1", "0"}));
+        EXPECT_EQ(g_nAvailableLevelIndex, c.availableAfter) << c.level;
+        EXPECT_TRUE(g_NewGame);
+        EXPECT_EQ(w.host.events.back(), std::make_pair(c.level, 1));
+        EXPECT_EQ(w.host.interstitials, c.interstitials) << c.level;
     }
-    ASSERT_GT(tComplete, 0);
-    EXPECT_NEAR(tOver - tComplete, 2.0f, 0.1f);      // 2 s wait, then the celebration
-    EXPECT_NEAR(tBonusFlag - tOver, 3.0f, 0.05f);    // 3 s later the bonus phase
-    EXPECT_GT(tBonusState, tBonusFlag);              // the shots fly before the first explosion
-    ASSERT_GT(tWin, tBonusState);
-    EXPECT_EQ(movesShown, (std::set<std::string>{"3", "2", "1", "0"}));
-    EXPECT_EQ(g_nAvailableLevelIndex, 31);
-    EXPECT_TRUE(g_NewGame);
-    EXPECT_EQ(w.host.events.back(), std::make_pair(30, 1));
-    EXPECT_EQ(w.host.interstitials, 0);  // above level 20 the complete dialog asks for it
 }
 
 TEST(Session, OutOfMovesWithAGoalOpenFails) {
