@@ -44,7 +44,9 @@ TEST_F(TitleTest, PlayButtonAppearsOnlyAfterEveryLoadAndTheClassification) {
     EXPECT_EQ(title->m_pPlayButton->getScale(), 0.0f);
     EXPECT_TRUE(title->m_pSpinner->isVisible());
     frames(1);
-    ++frame;
+    // A few frames with loads in flight, then let the worker finish: on a
+    // busy machine it may not get to run during the frames at all.
+    if (++frame == 5) director->getTextureCache().waitForPending();
   }
   ASSERT_TRUE(title->m_pPlayButton->isVisible()) << "the loads never finished";
   EXPECT_EQ(title->loadsDone(), total);
