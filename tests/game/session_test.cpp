@@ -6,10 +6,12 @@
 
 #include "engine/label.hpp"
 #include "engine/label_atlas.hpp"
+#include "engine/particle_system.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture.hpp"
 #include "engine/tmx_map.hpp"
 #include "game/game_level_info.hpp"
+#include "level/level_classification.hpp"
 #include "tests/game/game_world.hpp"
 
 using game_test::GameWorld;
@@ -276,4 +278,45 @@ TEST(Session, BonusPhaseEndsEvenIfTheBoardNeverSettles) {
     // Two shots (0.2 s each) plus 1.1 s, then the limit.
     EXPECT_NEAR(busy, 0.2f * 1 + 1.1f + BONUS_TIME_LIMIT, 0.1f);
     EXPECT_EQ(w.host.events.back(), std::make_pair(30, 1));
+}
+
+TEST(Session, BossLevelCountsEveryDeliveryForAllGoals) {
+    GameWorld w;
+    // Three goal types and one count: a boss level.
+    ASSERT_TRUE(w.open(LevelSpec{{"98 98 98"}, {{"moves", "9"}, {"target_index", "1,2,3"}, {"target_count", "30"}}}));
+    GameLayer* s = w.screen();
+    ASSERT_EQ(s->levelType(), LEVEL_BOSS);
+    ASSERT_TRUE(s->m_pBossBarFill);
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(s->m_nGoalRequired[g], 30);
+        EXPECT_FALSE(s->m_pGoalLabels[g]->isVisible());
+    }
+    for (int i = 0; i < 12; ++i) s->countDeliveredPiece(i % 2 ? 2 : 3);
+    s->updateGameInfos();
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(s->m_nGoalCollected[g], 12);
+    EXPECT_NEAR(s->m_pBossBarFill->getContentSize().width, 84, 1e-3);
+    EXPECT_EQ(labelText(s->m_pBossLabel), "12 / 30");
+}
+
+TEST(Session, GoalArrivalEffectAtMostOncePerTypeIn03Seconds) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(redLine("10")));
+    GameLayer* s = w.screen();
+    GameBoard* b = w.board();
+    auto bursts = [b] {
+        int n = 0;
+        for (auto& c : b->getChildren())
+            if (dynamic_cast<eng::ParticleSystem*>(c.get())) ++n;
+        return n;
+    };
+    eng::Ref<CandyBlock> red(b->getObject(KIND_CANDY, 0, 0));
+    ASSERT_TRUE(red);
+    b->m_fTime = 10.0f;
+    s->targetCandyReached(red.get(), eng::Vec2(0, 0));
+    b->m_fTime = 10.2f;
+    s->targetCandyReached(red.get(), eng::Vec2(0, 0));
+    EXPECT_EQ(bursts(), 1);
+    b->m_fTime = 10.35f;
+    s->targetCandyReached(red.get(), eng::Vec2(0, 0));
+    EXPECT_EQ(bursts(), 2);
 }
