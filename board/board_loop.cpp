@@ -38,6 +38,9 @@ bool GameBoard::isRunning() const {
 }
 
 void GameBoard::onTick(float dt) {
+    // The object grids are process-wide: a board that is still in a leaving
+    // scene while a newer board exists must not act on the newer one's pieces.
+    if (g_this != this) return;
     m_fTime += dt;
     m_fTouchDelay = std::max(0.0f, m_fTouchDelay - dt);
     m_dDelay -= dt;

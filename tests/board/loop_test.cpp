@@ -131,3 +131,22 @@ TEST(Loop, NoMatchMessageThenReshuffleOfPlainCandiesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grids are shared by every board of the process: a board on its way out
+// (its scene still fading) must leave the newer board's pieces alone.
+TEST(Loop, OnlyTheLiveBoardTicks) {
+    World w;
+    w.load({"98 98"});
+    eng::Ref<GameBoard> old(w.board());
+    auto newer = GameBoard::create();
+    ASSERT_EQ(GameBoard::g_this, newer.get());
+    const float before = old->m_fTime;
+    old->onTick(FRAME);
+    EXPECT_EQ(old->m_fTime, before);
+    newer->onTick(FRAME);
+    EXPECT_GT(newer->m_fTime, 0.0f);
+}
+
+}  // namespace
