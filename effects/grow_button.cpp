@@ -125,7 +125,10 @@ void GrowButton::animateFocusLoseMenuItem(eng::MenuItem* item) {
 }
 
 bool GrowButton::onTouchBegan(eng::Touch* touch) {
-    if (m_bTracking || !isVisible() || !isEnabled()) return false;
+    if (m_bTracking || !isEnabled()) return false;
+    // A button inside a hidden dialog must not catch touches meant for the screen.
+    for (const eng::Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
     m_pSelected = itemForTouch(touch);
     if (!m_pSelected) return false;
     m_pSelected->selected();

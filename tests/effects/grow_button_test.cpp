@@ -96,6 +96,21 @@ TEST_F(ButtonTest, HiddenButtonIgnoresTouchesAndShowingEnablesIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, AButtonInAHiddenParentIgnoresTouches) {
+    auto dialog = eng::Node::create();
+    world.scene()->addChild(dialog);
+    button->removeFromParent(false);
+    dialog->addChild(button);
+    dialog->setVisible(false);
+    touch(TouchPhase::Began, kOn);
+    touch(TouchPhase::Ended, kOn);
+    EXPECT_EQ(clicks, 0);
+    dialog->setVisible(true);
+    touch(TouchPhase::Began, kOn);
+    touch(TouchPhase::Ended, kOn);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, GrowsOnlyWhenAsked) {
     eng::Node* item = button->getItem();
     touch(TouchPhase::Began, kOn);
