@@ -9,6 +9,7 @@
 #include "board/game_board.hpp"
 #include "board/game_screen_link.hpp"
 #include "level/candy_catalogue.hpp"
+#include "pieces/candy_block.hpp"
 
 namespace {
 
@@ -93,7 +94,9 @@ std::optional<BotChoice> chooseSwap(GameBoard* board, const GameScreenLink* scre
     std::optional<BotChoice> best;
     for (int i = 0; i < CELL_COUNT; ++i) {
         CandyBlock* a = board->getObject(KIND_CANDY, i);
-        if (!a) continue;
+        // A piece busy with an animation of its own cannot be picked up (the
+        // touch handler refuses it); the same swap from its neighbour can.
+        if (!a || a->getNumberOfRunningActions() > 0) continue;
         for (int dir = DIR_UP; dir <= DIR_RIGHT; ++dir) {
             const int result = board->canSwapCandy(i, dir);
             g_pDeletedCandys.clear();

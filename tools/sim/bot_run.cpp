@@ -8,8 +8,24 @@
 
 #include "board/game_board.hpp"
 #include "game/game_layer.hpp"
+#include "level/candy_catalogue.hpp"
+#include "pieces/candy_block.hpp"
 #include "tools/sim/bot_player.hpp"
 #include "tools/sim/session_driver.hpp"
+
+namespace {
+
+std::string describeSwap(GameBoard* board, const SimSwap& s, int answer) {
+    static const char* dirs[5] = {"?", "up", "down", "left", "right"};
+    std::string text = std::to_string(s.col) + "," + std::to_string(s.row) + "," + dirs[s.dir] + " answered " +
+                       std::to_string(answer);
+    if (CandyBlock* p = board ? board->getObject(KIND_CANDY, s.col, s.row) : nullptr)
+        text += ", piece type " + std::to_string(p->m_nType) + " with " +
+                std::to_string(p->getNumberOfRunningActions()) + " running actions";
+    return text + " at board time " + std::to_string(board ? board->m_fTime : 0.0f);
+}
+
+}  // namespace
 
 long deriveSeed(long baseSeed, int level, int run) {
     // splitmix64 over the three, folded to a positive long.
@@ -43,8 +59,10 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
         if (session.readyForSwap()) {
             // A board without a swap reshuffles on its own; keep stepping.
             if (auto choice = chooseSwap(session.board(), screen)) {
-                if (session.swap(choice->swap) < SWAP_MATCH_AT_TARGET) {
-                    r.error = "the board refused a swap it offered";
+                const SimSwap& sw = choice->swap;
+                const int answer = session.swap(sw);
+                if (answer < SWAP_MATCH_AT_TARGET) {
+                    r.error = "the board refused a swap it offered: " + describeSwap(session.board(), sw, answer);
                     break;
                 }
             }

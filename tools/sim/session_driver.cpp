@@ -4,6 +4,7 @@
 #include "tools/sim/session_driver.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "app/player_state.hpp"
@@ -14,6 +15,22 @@
 #include "engine/headless/headless_backend.hpp"
 #include "engine/scene.hpp"
 #include "game/game_layer.hpp"
+#include "level/candy_catalogue.hpp"
+#include "pieces/candy_block.hpp"
+
+namespace {
+
+// What keeps the board from settling, for the message.
+std::string unsettledReason(const GameBoard* b) {
+    int moving = 0;
+    for (auto& [key, p] : g_pObjects[KIND_CANDY].entries()) moving += p->m_bMoving ? 1 : 0;
+    char text[200];
+    std::snprintf(text, sizeof text, "score %d, busy %d, delay %.2f s, %d pieces moving, move state %d, %zu flying",
+                  g_nScore, b->m_bBusy ? 1 : 0, b->m_dDelay, moving, b->m_nMoveState, b->m_arrFlyingToTarget.size());
+    return text;
+}
+
+}  // namespace
 
 SessionDriver::SessionDriver(const std::string& resDir) {
     m_backend = std::make_unique<eng::headless::HeadlessBackend>();
@@ -90,7 +107,7 @@ bool SessionDriver::step() {
         // The win sequence keeps the board busy from pass to pass of its
         // bonus explosions; the run's own bound covers it.
         if (m_violation.empty() && playing && b->m_fTime - m_settledAt > 120.0f)
-            m_violation = "the board has not settled for 120 s of board time";
+            m_violation = "the board has not settled for 120 s of board time (" + unsettledReason(b) + ")";
     }
     return m_violation.empty();
 }
