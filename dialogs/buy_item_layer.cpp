@@ -53,6 +53,13 @@ bool BuyItemLayer::init() {
   return true;
 }
 
+void BuyItemLayer::setPosition(const eng::Vec2& p) {
+  eng::Layer::setPosition(p);
+  // The layout fills the design area; shifted by the button's offset it
+  // would stand half off the screen.
+  if (m_pPanel) m_pPanel->setPosition(VIRT_WIDTH / 2.0f - p.x, VIRT_HEIGHT / 2.0f - p.y);
+}
+
 int BuyItemLayer::priceOf(int booster, int count) {
   booster = std::clamp(booster, 0, BOOSTER_COUNT - 1);
   int p = g_BoosterInfos[booster].nPrice;

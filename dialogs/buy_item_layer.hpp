@@ -15,6 +15,10 @@ class BuyItemLayer : public eng::Layer {
  public:
   static eng::Ref<BuyItemLayer> create();
   bool init() override;
+  // The opener places the dialog by its booster button; the card stays
+  // centred on the screen wherever that puts the layer.
+  void setPosition(const eng::Vec2& p) override;
+  using eng::Layer::setPosition;
 
   // booster: row 0..4 of g_BoosterInfos (others are clamped into range).
   void setInitInfo(int booster);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialog_fixture.hpp"
+#include "app/game_constants.hpp"
 #include "dialogs/buy_coin_layer.hpp"
 #include "dialogs/buy_item_layer.hpp"
 #include "dialogs/continue_layer.hpp"
@@ -135,4 +136,25 @@ TEST_F(DialogTest, ARewardedVideoPaysWhenTheHostReportsItEvenAfterTheDialogClose
   frames(1);
   EXPECT_EQ(g_nCoin, 38);
   EXPECT_EQ(stored().getInt("Coins", -1), 38);
+}
+
+TEST_F(DialogTest, TheBoosterShopCardStaysOnScreenWhereverItsButtonPutsIt) {
+  // The game screen places the dialog at its button's position minus the
+  // design centre; the hammer's and the five-moves buttons are the extremes.
+  const eng::Vec2 offsets[] = {{160 - VIRT_WIDTH / 2.0f, 63 - VIRT_HEIGHT / 2.0f},
+                               {530 - VIRT_WIDTH / 2.0f, 63 - VIRT_HEIGHT / 2.0f}};
+  for (const auto& offset : offsets) {
+    SCOPED_TRACE(offset.x);
+    auto dialog = BuyItemLayer::create();
+    dialog->setPosition(offset);
+    dialog->setInitInfo(BOOSTER_HAMMER);
+    screen->addChild(dialog, 10);
+    seconds(0.5f);
+    for (const char* name : {"buttonClose", "buttonBuy", "buttonBuy_0", "LabelTotalCoin"}) {
+      eng::Vec2 at = centreOf(find(dialog.get(), name));
+      EXPECT_TRUE(at.x > 0 && at.x < VIRT_WIDTH && at.y > 0 && at.y < VIRT_HEIGHT)
+          << name << " at " << at.x << ", " << at.y;
+    }
+    dialog->removeFromParent();
+  }
 }
