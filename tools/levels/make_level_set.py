@@ -165,11 +165,12 @@ class Board:
         self.lock_cells = set()
         self.channels = set()
         self.bee_zone = set()  # cells the bees will trap
+        self.belts = set()
 
     def free(self, cell):
         """No piece, chain or ice placed yet: a block or a special piece may go here."""
         return (self.exists(*cell) and cell not in self.jewels and cell not in self.lock_cells
-                and cell not in self.lv.layers.get("covers", {}))
+                and cell not in self.lv.layers.get("covers", {}) and cell not in self.belts)
 
     def exists(self, c, r):
         return self.lv.exists(c, r)
@@ -449,19 +450,17 @@ def add_jewel_blocks(b, rng, d, work, colours):
 def add_chocolate(b, rng, d, work):
     """A patch in the two top or bottom corners."""
     size = 1 + (1 if d > 0.6 else 0)
-    at_top = rng.random() < 0.5
-    cand = []
     cells = b.cells()
+    # spreading from a narrow top it could soon close every spawn point
+    at_top = rng.random() < 0.5 and sum(1 for _, r in cells if r == b.h - 1) >= 5
+    cand = []
     rows = sorted({r for _, r in cells}, reverse=at_top)[:2]
     for r in rows:
         row = sorted(c for (c, rr) in cells if rr == r)
         cand += [(c, r) for c in row[:size]]
-    placed = []
-    for cell in cand:
-        for g in {cell, b.mirror(cell)}:
-            if b.free(g) and not b.crowded():
-                b.jewels[g] = CHOCOLATE  # chocolate is the goal: a starved cell under it is part of the puzzle
-                placed.append(g)
+    # like any block it must leave every cell a way to be refilled (on a
+    # narrow top it would otherwise cut off every spawn point)
+    placed = b.place_solids(cand, lambda cl: CHOCOLATE, 2 * len(cand))
     work.moves += len(placed) / 0.7  # it spreads after every move that leaves it alone
     return ("chocolate", CHOCOLATE, len(placed)) if placed else None
 
@@ -531,8 +530,9 @@ def add_conveyor(b, rng, d, work):
         if any(abs(r - m) < 2 for m in made):
             continue
         cells = [(c, r) for c in range(1, b.w - 1)]
-        if any(cl in b.jewels for cl in cells):
+        if any(cl in b.jewels or cl in b.lock_cells for cl in cells):
             continue
+        b.belts |= set(cells)
         if rng.random() < 0.5:
             b.lv.put("conveyor", cells, 0)
             b.lv.put("conveyor_in_out", [cells[0]], 0).put("conveyor_in_out", [cells[-1]], 2)
@@ -716,7 +716,7 @@ def build(number):
         if d > 0.6:
             thrown += [49]
         if d > 0.85:
-            thrown += [97]
+            thrown += [50]
         b.lv.props["boss_mode"] = "%d,%d,%s" % (period, marks, "&".join(str(t) for t in thrown))
         index = colour_goals if len(colour_goals) > 1 else colour_goals + [rng.choice([x for x in range(1, colours + 1) if x not in colour_goals])]
         b.lv.props["target_index"] = ",".join(str(t) for t in index)
@@ -817,13 +817,17 @@ def add_cakes(b, rng, d, work, goals):
     for t, n in zip(kinds, counts):
         if n:
             goals.append((t, n))
+    limit = 4  # cakes on the board at once: those placed, or 4
     if rng.random() < 0.5:
-        # cakes waiting in the top row
-        top = [(c, r) for (c, r) in b.cells() if not b.exists(c, r + 1) and r == b.h - 1]
+        # cakes waiting in the top row, two or three of them
+        top = [(c, r) for (c, r) in b.cells() if r == b.h - 1 and min(c, b.w - 1 - c) >= 1]
         rng.shuffle(top)
-        for (t, n), cell in zip(goals, top):
+        kinds_needed = [t for t, n in goals for _ in range(n)]
+        placed = kinds_needed[:min(len(top), 2 + (1 if total > 3 else 0))]
+        for t, cell in zip(placed, top):
             b.jewels[cell] = t
-    work.moves += total * b.h / 3.2
+        limit = len(placed)
+    work.moves += total * b.h / 2.6 / min(max(limit, 1), 2)
     work.score += 200 * total
 
 

@@ -88,8 +88,6 @@ class Player:
         g = {}
         for k, v in cells["candy"].items():
             k = int(k)
-            if k in stuck:
-                continue
             c = colour(v)
             if c:
                 g[(k % 11, k // 11)] = c
@@ -97,7 +95,9 @@ class Player:
         for (x, y), c in g.items():
             for dx, dy, name in ((1, 0, "right"), (0, 1, "up")):
                 o = (x + dx, y + dy)
-                if o not in g or g[o] == c or (x, y, name) in tried:
+                # trapped and chained pieces do not swap but still match
+                if o not in g or g[o] == c or (x, y, name) in tried or \
+                        (y * 11 + x) in stuck or (o[1] * 11 + o[0]) in stuck:
                     continue
                 h = dict(g)
                 h[(x, y)], h[o] = g[o], c
@@ -141,20 +141,34 @@ class Player:
             return rc, err, 0, {}, {}
         start = obstacle_counts(d, self.goals)
         tried = set()
-        while len(swaps) < self.moves:
+        idle = 0
+        hole = next(((c, r) for r in range(10, -1, -1) for c in range(11)
+                     if str(r * 11 + c) not in d["cells"]["candy"] and str(r * 11 + c) not in d["cells"]["block"]), None)
+        while d["moves"] < self.moves:
             sw = self.best_swap(d, tried)
             if not sw:
-                break
+                # no move this player sees: a touch on an empty cell lets the
+                # board take its turn (it reshuffles a board without moves)
+                if hole is None or idle >= 3:
+                    break
+                idle += 1
+                swaps.append((hole[0], hole[1], "up"))
+                rc, err, d = self.run(swaps)
+                if rc:
+                    return rc, err, len(swaps), start, {}
+                tried = set()
+                continue
+            idle = 0
             rc, err, d2 = self.run(swaps + [sw])
             if rc:
-                return rc, err, len(swaps), start, obstacle_counts(d, self.goals)
+                return rc, err, d["moves"], start, obstacle_counts(d, self.goals)
             if d2["moves"] == d["moves"]:  # refused (a wall between, a chained piece): try another
                 tried.add(sw)
                 continue
             tried = set()
             swaps.append(sw)
             d = d2
-        return 0, "", len(swaps), start, obstacle_counts(d, self.goals)
+        return 0, "", d["moves"], start, obstacle_counts(d, self.goals)
 
 
 def prop(text, name):
