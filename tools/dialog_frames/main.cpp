@@ -35,7 +35,7 @@
 #include "engine/scene.hpp"
 #include "engine/sprite.hpp"
 #include "level/booster_catalogue.hpp"
-#include "sdl_backend.hpp"
+#include "frame_recorder.hpp"
 
 namespace {
 
@@ -124,46 +124,18 @@ std::vector<Frame> frames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string resDir = GLACEY_RES_DIR_DEFAULT;
-  std::string outDir = "dialog-frames";
-  std::string only;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "glacey-dialog-frames: %s needs a value\n", name);
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (arg == "--res-dir")
-      resDir = value("--res-dir");
-    else if (arg == "--out")
-      outDir = value("--out");
-    else if (arg == "--only")
-      only = value("--only");
-    else if (arg == "--help") {
-      std::printf("usage: glacey-dialog-frames [--res-dir R] [--out DIR] [--only NAME]\n");
-      return 0;
-    } else {
-      std::fprintf(stderr, "glacey-dialog-frames: unknown option %s (see --help)\n", arg.c_str());
-      return 2;
-    }
-  }
+  const FrameToolArgs args =
+      parseFrameToolArgs(argc, argv, "glacey-dialog-frames", "glacey-dialog-frames [--res-dir R] [--out DIR] [--only NAME]",
+                         GLACEY_RES_DIR_DEFAULT, "dialog-frames");
+  const std::string& resDir = args.resDir;
+  const std::string& outDir = args.outDir;
+  const std::string& only = args.only;
 
   setenv("TZ", "UTC", 1);
   tzset();
-  eng::SdlBackendOptions options;
-  options.offscreen = true;
-  options.audio = false;
-  options.resourceRoot = resDir;
+  OffscreenRecorder recorder("glacey-dialog-frames", resDir);
+  eng::Director* director = &recorder.director();
   std::string error;
-  auto backend = eng::SdlBackend::create(options, error);
-  if (!backend) {
-    std::fprintf(stderr, "glacey-dialog-frames: %s\n", error.c_str());
-    return 1;
-  }
-  auto director = eng::Director::create(*backend);
   char dataTemplate[] = "/tmp/glacey-dialog-frames-XXXXXX";
   const char* dataDir = mkdtemp(dataTemplate);
   if (!dataDir) {
@@ -200,7 +172,7 @@ int main(int argc, char** argv) {
       const int steps = static_cast<int>(frame.seconds * 60.0f + 0.5f);
       for (int f = 0; f < steps; ++f) director->mainLoopStep(1.0f / 60.0f);
       const std::string file = (std::filesystem::path(outDir) / (std::string(frame.name) + ".png")).string();
-      if (!backend->saveScreenshot(file, error)) {
+      if (!recorder.backend().saveScreenshot(file, error)) {
         std::fprintf(stderr, "glacey-dialog-frames: %s\n", error.c_str());
         status = 1;
         break;

@@ -11,64 +11,22 @@
 #include "board_scenes.hpp"
 #include "effect_scenes.hpp"
 #include "engine/director.hpp"
-#include "sdl_backend.hpp"
+#include "frame_recorder.hpp"
 
 int main(int argc, char** argv) {
-    std::string resDir = GLACEY_RES_DIR_DEFAULT;
-    std::string outDir = "effects-frames";
-    std::string only;
-    int every = 6;
-    bool realBoard = false;
-    long seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "glacey-effects-frames: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--res-dir") resDir = value("--res-dir");
-        else if (arg == "--out") outDir = value("--out");
-        else if (arg == "--only") only = value("--only");
-        else if (arg == "--every") every = std::atoi(value("--every").c_str());
-        else if (arg == "--seed") seed = std::atol(value("--seed").c_str());
-        else if (arg == "--board") realBoard = true;
-        else if (arg == "--help") {
-            std::printf("usage: glacey-effects-frames [--res-dir R] [--out DIR] [--every N] [--seed S] [--only NAME] [--board]\n");
-            return 0;
-        } else {
-            std::fprintf(stderr, "glacey-effects-frames: unknown option %s (see --help)\n", arg.c_str());
-            return 2;
-        }
-    }
-    if (every < 1) {
-        std::fprintf(stderr, "glacey-effects-frames: --every must be at least 1\n");
-        return 2;
-    }
-
-    eng::SdlBackendOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.resourceRoot = resDir;
+    const FrameToolArgs args = parseFrameToolArgs(
+        argc, argv, "glacey-effects-frames",
+        "glacey-effects-frames [--res-dir R] [--out DIR] [--every N] [--seed S] [--only NAME] [--board]",
+        GLACEY_RES_DIR_DEFAULT, "effects-frames", {"--board"});
+    const std::string& outDir = args.outDir;
+    const std::string& only = args.only;
+    const int every = args.every;
+    const long seed = args.seed;
+    const bool realBoard = args.has("--board");
+    OffscreenRecorder recorder("glacey-effects-frames", args.resDir);
+    eng::Director* director = &recorder.director();
     std::string error;
-    auto backend = eng::SdlBackend::create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "glacey-effects-frames: %s\n", error.c_str());
-        return 1;
-    }
-    auto director = eng::Director::create(*backend);
-    int written = 0;
-    auto save = [&](const std::filesystem::path& dir, int f) {
-        char name[32];
-        std::snprintf(name, sizeof name, "frame_%03d.png", f);
-        if (!backend->saveScreenshot((dir / name).string(), error)) {
-            std::fprintf(stderr, "glacey-effects-frames: %s\n", error.c_str());
-            std::exit(1);
-        }
-        ++written;
-    };
+    auto save = [&](const std::filesystem::path& dir, int f) { recorder.save(dir, f); };
     if (realBoard) {
         for (const auto& c : boardCases()) {
             if (!only.empty() && c.name != only) continue;
@@ -92,6 +50,6 @@ int main(int argc, char** argv) {
             if (f % every == 0) save(dir, f);
         }
     }
-    std::printf("%d frames written under %s\n", written, outDir.c_str());
+    std::printf("%d frames written under %s\n", recorder.written(), outDir.c_str());
     return 0;
 }

@@ -11,56 +11,23 @@
 #include "board/game_board.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
+#include "frame_recorder.hpp"
 #include "obstacle_scenes.hpp"
-#include "sdl_backend.hpp"
 
 int main(int argc, char** argv) {
-    std::string resDir = GLACEY_RES_DIR_DEFAULT;
-    std::string outDir = "obstacle-frames";
-    std::string only;
-    int every = 6;
-    long seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "glacey-obstacle-frames: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--res-dir") resDir = value("--res-dir");
-        else if (arg == "--out") outDir = value("--out");
-        else if (arg == "--only") only = value("--only");
-        else if (arg == "--every") every = std::atoi(value("--every").c_str());
-        else if (arg == "--seed") seed = std::atol(value("--seed").c_str());
-        else if (arg == "--help") {
-            std::printf("usage: glacey-obstacle-frames [--res-dir R] [--out DIR] [--every N] [--seed S] [--only NAME]\n");
-            return 0;
-        } else {
-            std::fprintf(stderr, "glacey-obstacle-frames: unknown option %s (see --help)\n", arg.c_str());
-            return 2;
-        }
-    }
-    if (every < 1) {
-        std::fprintf(stderr, "glacey-obstacle-frames: --every must be at least 1\n");
-        return 2;
-    }
-
-    eng::SdlBackendOptions options;
-    options.offscreen = true;
-    options.audio = false;
-    options.resourceRoot = resDir;
-    std::string error;
-    auto backend = eng::SdlBackend::create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "glacey-obstacle-frames: %s\n", error.c_str());
-        return 1;
-    }
+    const FrameToolArgs args = parseFrameToolArgs(
+        argc, argv, "glacey-obstacle-frames",
+        "glacey-obstacle-frames [--res-dir R] [--out DIR] [--every N] [--seed S] [--only NAME]",
+        GLACEY_RES_DIR_DEFAULT, "obstacle-frames");
+    const std::string& resDir = args.resDir;
+    const std::string& outDir = args.outDir;
+    const std::string& only = args.only;
+    const int every = args.every;
+    const long seed = args.seed;
+    OffscreenRecorder recorder("glacey-obstacle-frames", resDir);
+    eng::Director* director = &recorder.director();
     setResourceRoot(resDir);
-    auto director = eng::Director::create(*backend);
     constexpr float dt = 1.0f / 60.0f;
-    int written = 0;
     for (const auto& scene : obstacleScenes()) {
         if (!only.empty() && scene.name != only) continue;
         // The previous board must be gone before the next one fills the
@@ -85,17 +52,10 @@ int main(int argc, char** argv) {
         for (int f = 0; f <= frames; ++f) {
             while (next < scene.events.size() && scene.events[next].first * 60.0f <= f + 0.5f) scene.events[next++].second(board);
             director->mainLoopStep(dt);
-            if (f % every != 0) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "frame_%03d.png", f);
-            if (!backend->saveScreenshot((dir / name).string(), error)) {
-                std::fprintf(stderr, "glacey-obstacle-frames: %s\n", error.c_str());
-                return 1;
-            }
-            ++written;
+            if (f % every == 0) recorder.save(dir, f);
         }
     }
     GameBoard::setGameScreen(nullptr);
-    std::printf("%d frames written under %s\n", written, outDir.c_str());
+    std::printf("%d frames written under %s\n", recorder.written(), outDir.c_str());
     return 0;
 }
