@@ -31,25 +31,19 @@ bool contains(const std::vector<eng::Ref<CandyBlock>>& list, const CandyBlock* p
 
 }  // namespace
 
-// One half of a line blast: walks from (col, row) by (dc, dr), hitting every
-// piece it may, until a wall between two cells takes the blast. `wallBetween`
-// gives the wall crossed when leaving a cell in the walk's direction.
-namespace {
-struct BlastHalf {
-    Vec2 end;
-    std::vector<eng::Ref<CandyBlock>> wipes;
-};
-}  // namespace
-
-void GameBoard::processColCandy(int index, int type, float delay) {
+// A line blast from `index`: each half walks away from it along the row
+// (`alongRow`) or the column, hitting every piece it may, until a wall between
+// two cells takes the blast. Colour wipes in the line go off after the walk.
+void GameBoard::blastLine(int index, int type, float delay, bool alongRow) {
     const int col = cellCol(index), row = cellRow(index);
+    const int wallKind = alongRow ? KIND_WALL_RIGHT : KIND_WALL_TOP;
     eng::Ref<CandyBlock> origin(getObject(KIND_CANDY, index));
     std::vector<eng::Ref<CandyBlock>> wipes, hit;
     Vec2 ends[2] = {centreOf(index), centreOf(index)};
     for (int side = 0; side < 2; ++side) {
         const int step = side == 0 ? -1 : 1;
-        for (int c = col; c >= 0 && c < BOARD_SIZE; c += step) {
-            const int cell = cellIndex(c, row);
+        for (int i = alongRow ? col : row; i >= 0 && i < BOARD_SIZE; i += step) {
+            const int cell = alongRow ? cellIndex(i, row) : cellIndex(col, i);
             CandyBlock* p = getObject(KIND_CANDY, cell);
             if (!p) p = getObject(KIND_BLOCK, cell);
             if (p && p != origin.get() && !contains(hit, p) && p->isAvailableBrokenByRowCol()) {
@@ -61,11 +55,13 @@ void GameBoard::processColCandy(int index, int type, float delay) {
                     deleteCandy(p, delay, true);
                 }
             }
-            // The wall between this cell and the next one in the walk.
-            const int wallCell = side == 0 ? (c > 0 ? cellIndex(c - 1, row) : -1) : cell;
+            // The wall between this cell and the next one in the walk: a right
+            // (or top) wall of the cell itself going up, of the previous cell going down.
+            const int wallCell = side == 1 ? cell : i == 0 ? -1 : cell - (alongRow ? 1 : BOARD_SIZE);
             if (wallCell < 0) continue;
-            if (CandyBlock* wall = getObject(KIND_WALL_RIGHT, wallCell)) {
-                ends[side] = Vec2(cellCol(wallCell) * CELL_SIZE + 128, row * CELL_SIZE + 64);
+            if (CandyBlock* wall = getObject(wallKind, wallCell)) {
+                ends[side] = alongRow ? Vec2(cellCol(wallCell) * CELL_SIZE + 128, row * CELL_SIZE + 64)
+                                      : Vec2(col * CELL_SIZE + 64, cellRow(wallCell) * CELL_SIZE + 128);
                 deleteWall(wall, 0, delay, true);
                 break;
             }
@@ -78,41 +74,10 @@ void GameBoard::processColCandy(int index, int type, float delay) {
     this->delay(0.2f);
 }
 
-void GameBoard::processRowCandy(int index, int type, float delay) {
-    const int col = cellCol(index), row = cellRow(index);
-    eng::Ref<CandyBlock> origin(getObject(KIND_CANDY, index));
-    std::vector<eng::Ref<CandyBlock>> wipes, hit;
-    Vec2 ends[2] = {centreOf(index), centreOf(index)};
-    for (int side = 0; side < 2; ++side) {
-        const int step = side == 0 ? -1 : 1;
-        for (int r = row; r >= 0 && r < BOARD_SIZE; r += step) {
-            const int cell = cellIndex(col, r);
-            CandyBlock* p = getObject(KIND_CANDY, cell);
-            if (!p) p = getObject(KIND_BLOCK, cell);
-            if (p && p != origin.get() && !contains(hit, p) && p->isAvailableBrokenByRowCol()) {
-                hit.emplace_back(p);
-                ends[side] = centreOf(cell);
-                if (p->m_nType == 30) {
-                    if (!contains(wipes, p)) wipes.emplace_back(p);
-                } else {
-                    deleteCandy(p, delay, true);
-                }
-            }
-            const int wallCell = side == 0 ? (r > 0 ? cellIndex(col, r - 1) : -1) : cell;
-            if (wallCell < 0) continue;
-            if (CandyBlock* wall = getObject(KIND_WALL_TOP, wallCell)) {
-                ends[side] = Vec2(col * CELL_SIZE + 64, cellRow(wallCell) * CELL_SIZE + 128);
-                deleteWall(wall, 0, delay, true);
-                break;
-            }
-            deleteWallAll(cell, 0);
-        }
-    }
-    for (auto& w : wipes) processFiveCandy(w.get(), type, 0, -1);
-    board_internal::playEffect(board_internal::EFFECT_BLAST_COL, m_fTime);
-    board_internal::runAnimRow(centreOf(index), ends[0], ends[1]);
-    this->delay(0.2f);
-}
+// The historic names: a "col" candy clears its row, a "row" candy its column.
+void GameBoard::processColCandy(int index, int type, float delay) { blastLine(index, type, delay, true); }
+
+void GameBoard::processRowCandy(int index, int type, float delay) { blastLine(index, type, delay, false); }
 
 void GameBoard::processFiveCandy(CandyBlock* wipe, int colourType, int special, int cell, bool) {
     if (!wipe) return;

@@ -120,6 +120,8 @@ public:
     // --- specials and combinations (board_specials.cpp) ---
     void processColCandy(int index, int type, float delay);
     void processRowCandy(int index, int type, float delay);
+    // The walk both line blasts share (board_specials.cpp).
+    void blastLine(int index, int type, float delay, bool alongRow);
     void processFiveCandy(CandyBlock* wipe, int colourType, int special, int cell, bool unused = false);
     void processCandiesByFiveCandy(CandyBlock* target, CandyBlock* wipe, int special);
     void explodeRowColCandies();
