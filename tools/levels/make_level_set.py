@@ -419,7 +419,7 @@ def add_masks(b, rng, d, work):
             placed.append(cell)
             layers += t - MASK1 + 1
     chosen = placed
-    work.moves += layers / 2.4
+    work.moves += layers / 2.0
     return ("masks", MASK1, len(chosen))
 
 
@@ -431,7 +431,7 @@ def add_sandwich(b, rng, d, work):
     top = 31 + min(4, 1 + int(d * 4))
     placed = b.place_solids(cand, lambda cl: rng.randint(31, top), n)
     layers = sum(b.jewels[cl] - 30 for cl in placed)
-    work.moves += layers / 2.2
+    work.moves += layers / 1.6
     work.score += 100 * layers
     return ("sandwich", SANDWICH1, len(placed)) if placed else None
 
@@ -470,7 +470,7 @@ def add_candles(b, rng, d, work):
     rng.shuffle(cand)
     n = 2 + 2 * int(d * 2.5)
     placed = b.place_solids(cand, lambda cl: CANDLE, n)
-    work.moves += len(placed) * 0.9
+    work.moves += len(placed) * 1.3
     work.score += 100 * len(placed)
     return ("candles", CANDLE, len(placed)) if placed else None
 
@@ -746,7 +746,7 @@ def build(number):
         if not goals:  # never a level without goals
             goals.append((colour_goals[0], 20))
             moves += 8
-        moves = max(moves, 15)
+        moves = max(moves, 16)
         b.lv.props["target_index"] = ",".join(str(t) for t, _ in goals)
         b.lv.props["target_count"] = ",".join(str(n) for _, n in goals)
     moves = min(moves, 50)
@@ -803,7 +803,7 @@ def add_fish(b, rng, d, work, goals):
         goals.append((FISH1, n1))
     if n2:
         goals.append((FISH2, n2))
-    work.moves += layers / 2.3 + len(areas)
+    work.moves += layers / 1.8 + 1.5 * len(areas)
 
 
 def add_cakes(b, rng, d, work, goals):

@@ -121,8 +121,12 @@ class Level:
 
 
 FULL9 = ["........."] * 9
-FIVE = "1,1,1,1,1"
-SIX = "1,1,1,1,1,1"
+# Weights of 10: the draw of new pieces compares a running total with ">=",
+# which gives the first colour one step more and the last one step less; with
+# weights of 1 the last colour would never come and a "five colour" level
+# would play with four.
+FIVE = "10,10,10,10,10"
+SIX = "10,10,10,10,10,10"
 
 
 def rect(c1, r1, c2, r2):
@@ -133,13 +137,13 @@ def levels():
     out = []
 
     # 1: collect, a full board to learn on.
-    out.append(Level(1, FULL9, moves=30, scores="2000,4000,6000", target_index="1,3", target_count="15,15",
+    out.append(Level(1, FULL9, moves=22, scores="4000,9000,14000", target_index="1,3", target_count="35,35",
                      ColorProbability=FIVE))
 
     # 2: ice covers on a board with cut corners.
     shape = ["  .....  ", " ....... ", ".........", ".........", ".........", ".........", ".........",
              " ....... ", "  .....  "]
-    lv = Level(2, shape, moves=28, scores="3000,5000,8000", target_index="44", target_count="25",
+    lv = Level(2, shape, moves=28, scores="6500,14000,21500", target_index="44", target_count="25",
                ColorProbability=FIVE)
     ring = [c for c in rect(2, 2, 6, 6) if c not in rect(3, 3, 5, 5)]
     lv.put("covers", rect(3, 3, 5, 5), 44).put("covers", ring, 45)
@@ -147,29 +151,29 @@ def levels():
 
     # 3: walls, nested sandwiches, and a channel through the hole in the middle.
     shape = [r[:4] + " " + r[5:] if i in (3, 4) else r for i, r in enumerate(["........."] * 9)]
-    lv = Level(3, shape, moves=30, scores="3000,6000,9000", target_index="31,2", target_count="6,20",
+    lv = Level(3, shape, moves=32, scores="9500,20000,31000", target_index="31,2", target_count="6,16",
                ColorProbability=FIVE)
     lv.put("channels", [(4, 4), (4, 5)], 0)
-    lv.put("jewels", [(0, 0), (8, 0)], 35).put("jewels", [(2, 0), (6, 0)], 33).put("jewels", [(4, 0), (4, 1)], 31)
+    lv.put("jewels", [(0, 0), (8, 0)], 34).put("jewels", [(2, 0), (6, 0)], 33).put("jewels", [(4, 0), (4, 1)], 31)
     lv.put("wall_top", [(1, 2), (2, 2)], 39).put("wall_top", [(6, 2), (7, 2)], 41).put("wall_top", [(0, 6)], 43)
     lv.put("wall_right", [(2, 6), (2, 7)], 38).put("wall_right", [(5, 6)], 40).put("wall_right", [(5, 7)], 42)
     out.append(lv)
 
     # 4: cakes to bring down to the bottom row.
-    lv = Level(4, FULL9, moves=30, scores="3000,6000,9000", target_index="25,26", target_count="2,2",
-               ColorProbability=FIVE, Color_Special="5,2")
+    lv = Level(4, FULL9, moves=24, scores="9500,20500,31000", target_index="25,26", target_count="2,2",
+               ColorProbability=FIVE, Color_Special="5,12")
     lv.put("bottom", [(c, 0) for c in range(9)], 0)
     lv.put("jewels", [(2, 8)], 25).put("jewels", [(6, 8)], 26)
     out.append(lv)
 
     # 5: fish under ice.
-    lv = Level(5, FULL9, moves=28, scores="3000,5000,8000", target_index="46,47", target_count="1,1",
+    lv = Level(5, FULL9, moves=16, scores="6500,14500,22000", target_index="46,47", target_count="1,1",
                ColorProbability=FIVE, fishes="1,0,1,1,2,1;2,1,5,4,6,6")
     lv.put("covers", rect(1, 1, 2, 1), 44).put("covers", rect(5, 4, 6, 6), 45).put("covers", [(4, 5)], 44)
     out.append(lv)
 
     # 6: masks and two lock groups.
-    lv = Level(6, FULL9, moves=30, scores="3000,6000,9000", target_index="48,3", target_count="6,20",
+    lv = Level(6, FULL9, moves=22, scores="7500,16000,24500", target_index="48,3", target_count="6,25",
                ColorProbability=FIVE, lock_info="2,7,1,8;5,1,3,6")
     lv.put("masks", [(1, 3), (7, 3)], 48).put("masks", [(3, 4), (5, 4)], 49).put("masks", [(4, 2), (4, 6)], 50)
     lv.lock_group(rect(1, 6, 3, 7)).lock_group(rect(5, 1, 6, 2))
@@ -182,12 +186,12 @@ def levels():
     # 7: the snow boss.
     shape = [" ....... ", ".........", ".........", ".........", ".........", ".........", ".........",
              ".........", "........."]
-    lv = Level(7, shape, moves=30, scores="4000,7000,10000", target_index="1", target_count="30,1",
+    lv = Level(7, shape, moves=18, scores="7000,14500,22500", target_index="1", target_count="45,1",
                ColorProbability=FIVE, boss_mode="3,4,1&2&3&4&5")
     out.append(lv)
 
     # 8: conveyor belts and pinatas.
-    lv = Level(8, FULL9, moves=30, scores="3000,6000,9000", target_index="3,4", target_count="20,20",
+    lv = Level(8, FULL9, moves=17, scores="7000,15000,23000", target_index="3,4", target_count="32,32",
                ColorProbability=FIVE)
     # belt 1: row 5, left to right, wrapping from (7, 5) back to (1, 5)
     lv.put("conveyor", [(c, 5) for c in range(1, 8)], 0)
@@ -200,18 +204,19 @@ def levels():
     out.append(lv)
 
     # 9: spreading chocolate, dead weights and jewel blocks.
-    # Weights of 10: the draw of new pieces favours the first colour and starves
-    # the last by one step, which with weights of 1 would leave no green to collect.
-    lv = Level(9, FULL9, moves=32, scores="3000,6000,9000", target_index="97,5", target_count="4,20",
-               ColorProbability="10,10,10,10,10")
+    lv = Level(9, FULL9, moves=16, scores="5000,11000,17000", target_index="97,5", target_count="4,25",
+               ColorProbability=FIVE)
     lv.put("jewels", rect(7, 7, 8, 8), 97)
     lv.put("jewels", [(1, 8), (4, 8)], 98)
     lv.put("jewels", [(0, 0), (1, 0)], 78).put("jewels", [(3, 0), (4, 0)], 84).put("jewels", [(6, 0)], 87)
     lv.put("jewels", [(7, 0)], 90).put("jewels", [(8, 0)], 93).put("jewels", [(2, 0)], 80)
     out.append(lv)
 
-    # 10: rocket pads, candles and ready-made specials.
-    lv = Level(10, FULL9, moves=30, scores="3000,6000,9000", target_index="36,2", target_count="4,20",
+    # 10: rocket pads, candles and ready-made specials. The goal counts lit
+    # candles (37): the first hit lights a candle and the lit ones leave the
+    # board together, so a goal of unlit candles (36) would never count.
+    # The specials clear a lot at once, so this one is short and asks much.
+    lv = Level(10, FULL9, moves=14, scores="9000,19000,31000", target_index="37,2", target_count="4,65",
                ColorProbability=FIVE, rocket_maintarget_info="36")
     lv.put("jewels", [(1, 1), (7, 1)], 99).put("jewels", [(4, 0)], 101)
     lv.put("jewels", [(0, 8), (8, 8), (0, 4), (8, 4)], 36)
@@ -220,7 +225,7 @@ def levels():
     out.append(lv)
 
     # 11: honeycombs with bees, and splitters.
-    lv = Level(11, FULL9, moves=30, scores="3000,6000,9000", target_index="1,2,3", target_count="15,15,15",
+    lv = Level(11, FULL9, moves=15, scores="6500,14000,21500", target_index="1,2,3", target_count="30,30,30",
                ColorProbability=FIVE, splitter_info="1:0,0,3,2;2:5,6,8,8;0:3,3,5,5")
     lv.put("jewels", [(0, 4), (8, 4), (4, 8)], 102)
     lv.put("bee", [(0, 4), (8, 4)], 0)
@@ -230,8 +235,8 @@ def levels():
     # 12: a short wide board (7 rows), fixed walls, special weights and decoration.
     shape = ["...........", "...........", "....   ....", "....   ....", "...........", "...........",
              "..........."]
-    lv = Level(12, shape, moves=30, scores="3000,6000,9000", target_index="2,4", target_count="30,20",
-               ColorProbability=SIX, Color_Special="6,0,2,2", coins="5", bg="1")
+    lv = Level(12, shape, moves=20, scores="5000,11000,16500", target_index="2,4", target_count="40,30",
+               ColorProbability=SIX, Color_Special="6,0,2,12", coins="5", bg="1")
     lv.decorate([(4, 4), (6, 4)], 0).decorate([(5, 3)], 2).decorate([(5, 4)], 3)
     lv.put("wall_top", [(c, 1) for c in (0, 2, 8, 10)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
     lv.put("covers", rect(0, 5, 2, 6), 45).put("covers", rect(8, 5, 10, 6), 44)
