@@ -647,6 +647,8 @@ def build(number):
     # obstacle families
     if intro:
         fams = [] if intro in ("plain", "channels") else [intro]
+    elif number <= 22:  # the first cake, fish and boss levels of the set stay plain
+        fams = []
     else:
         pool = {CAKE: CAKE_FAMILIES, FISH: FISH_FAMILIES}.get(mode, FAMILIES)
         pool = [f for f in pool if f in known_families(number)]
