@@ -225,8 +225,8 @@ def buy_coin():
     for i, (y, what) in enumerate(((640, 'Watch an ad'), (470, 'Watch a video'))):
         rows += [
             image(UI + 'widgets/coins.png', (150, y), 0.75),
-            text(f'lblCoin{i}', '5' if i == 0 else '18', (230, y + 20), 42, GOLD),
-            text('', what, (230, y - 25), 24, INK),
+            text(f'lblCoin{i}', '5' if i == 0 else '18', (265, y + 20), 42, GOLD),
+            text('', what, (265, y - 25), 24, INK),
             action_button(f'butBuyCoin{i}', (460, y), 'Get', scale=0.7),
         ]
     return root([
