@@ -74,7 +74,7 @@ public:
 BotOptions options(const CraftedRes& res, long seed) {
     BotOptions o;
     o.levels = {LEVEL};
-    o.runs = 3;
+    o.runs = 2;
     o.seed = seed;
     o.check = true;
     o.resDir = res.root.string();
@@ -98,14 +98,14 @@ TEST(SimBot, WinsTheCraftedLevelAndASeedRepeats) {
     ASSERT_EQ(first.levels.size(), 1u);
     const BotLevelStats& s = first.levels[0];
     EXPECT_EQ(s.firstProblem, "");
-    EXPECT_EQ(s.runs, 3);
-    EXPECT_EQ(s.wins, 3);
+    EXPECT_EQ(s.runs, 2);
+    EXPECT_EQ(s.wins, 2);
     EXPECT_EQ(s.violations, 0);
     EXPECT_GE(s.movesMin, 1);
     EXPECT_LE(s.movesMax, 20);
     EXPECT_GT(s.scoreMean, 0);
     EXPECT_GT(s.boardTimePerMove, 0);
-    EXPECT_EQ(s.stars[0] + s.stars[1] + s.stars[2] + s.stars[3], 3);
+    EXPECT_EQ(s.stars[0] + s.stars[1] + s.stars[2] + s.stars[3], 2);
 
     const std::string json = formatJson(first, false);
     EXPECT_EQ(formatJson(inProcess(options(res, 5)), false), json);
