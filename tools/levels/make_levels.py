@@ -137,13 +137,13 @@ def levels():
     out = []
 
     # 1: collect, a full board to learn on.
-    out.append(Level(1, FULL9, moves=22, scores="4000,9000,14000", target_index="1,3", target_count="35,35",
+    out.append(Level(1, FULL9, moves=26, scores="4000,9000,14000", target_index="1,3", target_count="35,35",
                      ColorProbability=FIVE))
 
     # 2: ice covers on a board with cut corners.
     shape = ["  .....  ", " ....... ", ".........", ".........", ".........", ".........", ".........",
              " ....... ", "  .....  "]
-    lv = Level(2, shape, moves=28, scores="6500,14000,21500", target_index="44", target_count="25",
+    lv = Level(2, shape, moves=33, scores="6500,14000,21500", target_index="44", target_count="25",
                ColorProbability=FIVE)
     ring = [c for c in rect(2, 2, 6, 6) if c not in rect(3, 3, 5, 5)]
     lv.put("covers", rect(3, 3, 5, 5), 44).put("covers", ring, 45)
@@ -151,10 +151,10 @@ def levels():
 
     # 3: walls, nested sandwiches, and a channel through the hole in the middle.
     shape = [r[:4] + " " + r[5:] if i in (3, 4) else r for i, r in enumerate(["........."] * 9)]
-    lv = Level(3, shape, moves=32, scores="9500,20000,31000", target_index="31,2", target_count="6,16",
+    lv = Level(3, shape, moves=35, scores="9500,20000,31000", target_index="31,2", target_count="6,16",
                ColorProbability=FIVE)
     lv.put("channels", [(4, 4), (4, 5)], 0)
-    lv.put("jewels", [(0, 0), (8, 0)], 34).put("jewels", [(2, 0), (6, 0)], 33).put("jewels", [(4, 0), (4, 1)], 31)
+    lv.put("jewels", [(0, 0), (8, 0)], 33).put("jewels", [(2, 0), (6, 0)], 33).put("jewels", [(4, 0), (4, 1)], 31)
     lv.put("wall_top", [(1, 2), (2, 2)], 39).put("wall_top", [(6, 2), (7, 2)], 41).put("wall_top", [(0, 6)], 43)
     lv.put("wall_right", [(2, 6), (2, 7)], 38).put("wall_right", [(5, 6)], 40).put("wall_right", [(5, 7)], 42)
     out.append(lv)
