@@ -143,7 +143,7 @@ def levels():
     # 2: ice covers on a board with cut corners.
     shape = ["  .....  ", " ....... ", ".........", ".........", ".........", ".........", ".........",
              " ....... ", "  .....  "]
-    lv = Level(2, shape, moves=33, scores="6500,14000,21500", target_index="44", target_count="25",
+    lv = Level(2, shape, moves=35, scores="6500,14000,21500", target_index="44", target_count="25",
                ColorProbability=FIVE)
     ring = [c for c in rect(2, 2, 6, 6) if c not in rect(3, 3, 5, 5)]
     lv.put("covers", rect(3, 3, 5, 5), 44).put("covers", ring, 45)
