@@ -158,7 +158,6 @@ class Player:
                     return rc, err, len(swaps), start, {}
                 tried = set()
                 continue
-            idle = 0
             rc, err, d2 = self.run(swaps + [sw])
             if rc:
                 return rc, err, d["moves"], start, obstacle_counts(d, self.goals)
@@ -166,6 +165,7 @@ class Player:
                 tried.add(sw)
                 continue
             tried = set()
+            idle = 0
             swaps.append(sw)
             d = d2
         return 0, "", d["moves"], start, obstacle_counts(d, self.goals)
