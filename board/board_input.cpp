@@ -109,6 +109,7 @@ void GameBoard::touchMovedAt(Vec2 location) {
     }
     if (GameScreenLink* s = gameScreen()) s->decreaseMoves();
     m_nMoveState = MOVE_STATE_PLAYER;
+    m_nFutileReshuffles = 0;
     m_nCombo = 0;
 }
 

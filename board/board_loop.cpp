@@ -154,6 +154,13 @@ bool GameBoard::isNoMatch() {
 
 void GameBoard::processNoMatch() {
     if (isRunning()) return;
+    // Reshuffling keeps the pieces, so a board with too few candies may never
+    // get a move back: after a few tries in a row the level cannot go on.
+    if (m_nFutileReshuffles >= MAX_FUTILE_RESHUFFLES) {
+        if (GameScreenLink* screen = gameScreen()) screen->noMoveCanBeMade();
+        return;
+    }
+    ++m_nFutileReshuffles;
     delay(2.5f);
     Vec2 centre = m_pMap ? Vec2(m_pMap->getContentSize().width / 2, m_pMap->getContentSize().height / 2)
                          : Vec2(BOARD_SIZE * CELL_SIZE / 2, BOARD_SIZE * CELL_SIZE / 2);

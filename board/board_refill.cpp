@@ -176,7 +176,9 @@ int GameBoard::getCandyIndex() {
         if (w[i] <= 0) continue;
         total += w[i];
         last = i + 1;
-        if (total >= r) return i + 1;
+        // ">" gives each type exactly its weight's share of 0..sum-1; ">="
+        // would give the first type one share too many and the last none.
+        if (total > r) return i + 1;
     }
     return last;
 }

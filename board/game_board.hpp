@@ -218,6 +218,9 @@ public:
     std::function<void()> m_fnOnSettled;
     // What canSwapCandy answered for the last drag that reached it (-2: none yet).
     int m_nLastSwapResult = -2;
+    // Reshuffles since the player's last swap; bounded, see processNoMatch.
+    int m_nFutileReshuffles = 0;
+    static constexpr int MAX_FUTILE_RESHUFFLES = 3;
 
 private:
     void runAfter(float seconds, std::function<void()> fn);

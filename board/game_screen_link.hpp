@@ -47,4 +47,8 @@ public:
     virtual void showWinLater() = 0;  // a 1 s wait, then ShowWin
     virtual bool detect_Win() = 0;
     virtual bool detect_Failed() = 0;
+    // No reshuffle can give the board a move any more (too few candies left):
+    // the level cannot go on. The screen ends it as failed; alone, the board
+    // just stops reshuffling.
+    virtual void noMoveCanBeMade() {}
 };

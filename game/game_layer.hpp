@@ -88,6 +88,7 @@ public:
     void startUpdate() override;
     bool detect_Win() override;
     bool detect_Failed() override;
+    void noMoveCanBeMade() override;
     void failed(int state, float delay) override;
     void ShowFailed(int final);
     void ShowLevelComplete();

@@ -207,6 +207,16 @@ bool GameLayer::detect_Failed() {
     return true;
 }
 
+void GameLayer::noMoveCanBeMade() {
+    if (m_nGameState != GAME_STATE_PLAYING || g_GameOver || m_bFailPending) return;
+    // Straight to the failed dialog: five more moves cannot help a board
+    // that has no move, so the continue offer would only take the coins.
+    m_nGameState = GAME_STATE_FAILED;
+    g_GameOver = true;
+    m_bFailPending = true;
+    runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { ShowFailed(1); })));
+}
+
 void GameLayer::failed(int, float delay) {
     g_GameOver = true;
     if (m_bFailPending) return;

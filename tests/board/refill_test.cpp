@@ -210,3 +210,29 @@ TEST(Conveyor, BeltOfThreeShiftsAndWraps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each colour comes in proportion to its weight: equal weights give every
+// colour, the last one included, its share.
+TEST(Refill, NewCandiesFollowTheColourWeights) {
+    World w;
+    auto rec = board_test::makeRecord({"98 98"});
+    for (int& weight : rec->nColorWeights) weight = 0;
+    const int weights[6] = {1, 1, 1, 1, 1, 0};
+    for (int i = 0; i < 6; ++i) rec->nColorWeights[i] = weights[i];
+    w.load(std::move(rec));
+    srand48(3);
+    int counts[7] = {};
+    const int draws = 5000;
+    for (int i = 0; i < draws; ++i) {
+        const int type = w.board()->getCandyIndex();
+        ASSERT_GE(type, 1);
+        ASSERT_LE(type, 6);
+        ++counts[type];
+    }
+    for (int type = 1; type <= 5; ++type) EXPECT_NEAR(counts[type], draws / 5, draws / 25) << "type " << type;
+    EXPECT_EQ(counts[6], 0);
+}
+
+}  // namespace

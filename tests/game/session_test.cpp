@@ -217,6 +217,23 @@ TEST(Session, OutOfMovesWithAGoalOpenFails) {
     EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING);
 }
 
+// Reshuffling keeps the pieces: with too few candies no reshuffle can give a
+// move, and the level must end instead of reshuffling for ever.
+TEST(Session, ABoardThatCanNeverMoveAgainFailsTheLevel) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(LevelSpec{{"1 2 98 3"}, {{"moves", "20"}, {"target_index", "1"}, {"target_count", "9"}}}));
+    GameLayer* s = w.screen();
+    w.seconds(5);
+    EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING);  // the first reshuffles are still tried
+    w.seconds(15);
+    EXPECT_EQ(s->m_nGameState, GAME_STATE_FAILED);
+    EXPECT_TRUE(g_GameOver);
+    EXPECT_EQ(s->m_nMoves, 20);
+    // No continue offer: five more moves could not help.
+    EXPECT_FALSE(s->getChildByTag(10007));
+    EXPECT_EQ(w.host.events.back(), std::make_pair(30, 2));
+}
+
 TEST(Session, FiveMovesBannerOnlyWhenReachingFive) {
     struct Case {
         int moves;
