@@ -94,7 +94,9 @@ bool DailyLayer::init() {
                                            eng::CallFunc::create([this] { close_dialog(); })));
       add_particle(day);
     }
-  } else {
+  }
+  // After a claim too: the layout's own text would read 00:00:00.
+  {
     long last = g_App ? g_App->settings().getInt("Daily0", 0) : 0;
     long left = last - dialogNow() + 86400;
     m_nSecondsLeft = left < 0 ? 0 : (left > 2 * 86400 ? 2 * 86400 : static_cast<int>(left));

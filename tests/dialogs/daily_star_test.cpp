@@ -79,6 +79,9 @@ TEST_F(DialogTest, TheDailyDialogClaimsOnceAndLeavesByItself) {
   EXPECT_EQ(g_nCoin, 1);
   ASSERT_EQ(dialog->m_arrDayBacks.size(), 9u);
   EXPECT_EQ(dialog->m_arrDayBacks[0]->getOpacity(), 255);
+  auto* counter = find<eng::ui::TextBMFont>(dialog.get(), "counter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->getString(), "23:59:50") << "the next reward is due at the next midnight";
 
   // Reopened the same day without a new calculation: nothing is paid twice.
   auto again = DailyLayer::create();
