@@ -307,8 +307,11 @@ int GameBoard::fillBoard(bool initial) {
                 p->go(end, 0, true, &path);
             } else {
                 if (isNew) {
+                    // Shown once it enters the board: above it, the piece would
+                    // stand over the goal panel and the mascot.
                     p->setVisible(false);
-                    p->runAction(eng::Sequence::create(eng::DelayTime::create(wait + 0.21f), eng::Show::create()));
+                    p->runAction(eng::Sequence::create(
+                        eng::DelayTime::create(wait + CandyBlock::pathEntryTime(d)), eng::Show::create()));
                 }
                 auto travel = eng::CallFunc::create([q = p.get(), end, path, d] { q->go(end, d, true, &path); });
                 p->runAction(eng::Sequence::create(eng::DelayTime::create(wait), travel));

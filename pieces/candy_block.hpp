@@ -37,6 +37,9 @@ public:
     // Sends the piece to cell `index`. With `path` and no cells the piece is only
     // claimed (registered and marked moving); with cells it travels them.
     void go(int index, float duration, bool path, const std::vector<int>* cells = nullptr);
+    // Seconds a path travel of go() takes to reach its second cell: for a new
+    // piece, the moment it leaves the spawn cell above the board and enters it.
+    static float pathEntryTime(float duration);
     void goResult();
     void swap(CandyBlock* other);
     void swapAndSwap(CandyBlock* other);

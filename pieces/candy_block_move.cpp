@@ -22,6 +22,16 @@ Vec2 conveyorDirection(int tile) {
 
 }  // namespace
 
+namespace {
+// Step i of a path travel: each step is a little shorter than the one before;
+// the first two carry an extra 0.1 s to ease in.
+float pathStepTime(float duration, int i) {
+    return std::max(0.0f, duration - i * (duration / 11.0f)) + (i < 2 ? 0.1f : 0.0f);
+}
+}  // namespace
+
+float CandyBlock::pathEntryTime(float duration) { return pathStepTime(duration, 0) + pathStepTime(duration, 1); }
+
 void CandyBlock::go(int index, float duration, bool path, const std::vector<int>* cells) {
     m_bMoving = true;
     ObjectGrid& grid = g_pObjects[kindOf(m_nType)];
@@ -52,12 +62,11 @@ void CandyBlock::go(int index, float duration, bool path, const std::vector<int>
     auto buildSteps = [&]() {
         std::vector<eng::Ref<eng::FiniteTimeAction>> steps;
         for (int i = 0; i < n; ++i) {
-            float t = std::max(0.0f, duration - i * (duration / 11.0f));
             Vec2 to = cellCorner((*cells)[i]);
             if (i < 2)
-                steps.push_back(eng::EaseIn::create(eng::MoveTo::create(t + 0.1f, to), 2.0f));
+                steps.push_back(eng::EaseIn::create(eng::MoveTo::create(pathStepTime(duration, i), to), 2.0f));
             else
-                steps.push_back(eng::MoveTo::create(t, to));
+                steps.push_back(eng::MoveTo::create(pathStepTime(duration, i), to));
         }
         float s = (duration / 11.0f) * (n - 1) + 0.013f;
         float h = 12.0f * (n - 1);

@@ -62,8 +62,8 @@ TEST(Refill, NewPiecesBehindNewPiecesWait) {
     // A column of four with the lower three emptied at once: the top piece
     // falls three cells and three new pieces follow through the spawn cell.
     // Each new piece behind a new one waits the 0.01 s gap of a same-way
-    // entry plus 0.1 s: the new pieces show 0.21, 0.32 and 0.43 s after the
-    // refill tick.
+    // entry plus 0.1 s: the new pieces start 0, 0.11 and 0.22 s after the
+    // refill tick and show when they enter the board, one path entry later.
     World w;
     w.load({"98", "98", "98", "98"});
     GameBoard* b = w.board();
@@ -72,7 +72,9 @@ TEST(Refill, NewPiecesBehindNewPiecesWait) {
     ASSERT_GE(framesUntil(w, [&] { return w.at(KIND_CANDY, 0, 0) != nullptr; }), 0);
     EXPECT_EQ(w.at(KIND_CANDY, 0, 0), top);
     CandyBlock* fresh[3] = {w.at(KIND_CANDY, 0, 1), w.at(KIND_CANDY, 0, 2), w.at(KIND_CANDY, 0, 3)};
-    const float shows[3] = {0.21f, 0.32f, 0.43f};
+    const float entry = CandyBlock::pathEntryTime(0.1f);
+    EXPECT_NEAR(entry, 0.39f, 0.01f);  // 0.2 s standing in the spawn cell, 0.19 s to the top cell
+    const float shows[3] = {entry, 0.11f + entry, 0.22f + entry};
     for (CandyBlock* p : fresh) {
         ASSERT_NE(p, nullptr);
         EXPECT_FALSE(p->isVisible());
