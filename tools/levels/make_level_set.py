@@ -624,6 +624,12 @@ def build(number):
     b = Board(number, shape)
     if b.lv.w != w or len(b.cells()) < 0.55 * w * h:
         b = Board(number, shape_cut_corners(w, h, rng))
+    top = sum(1 for (c, r) in b.cells() if r == b.h - 1)
+    if mode == BOSS and (top < 5 or top < 0.55 * b.w):
+        # the boss traps random pieces: with few spawn cells at the top it
+        # could trap them all and starve the whole board
+        shape_fn = rng.choice([shape_full, shape_top_notch, shape_twin_towers])
+        b = Board(number, shape_fn(w, h, rng))
 
     # holes inside a column carry pieces through as channels
     if shape_fn in CHANNEL_SHAPES or mode == CAKE:
