@@ -32,6 +32,7 @@ COVER1, COVER2 = 44, 45
 MASK1 = 48
 SANDWICH1 = 31
 CANDLE = 36
+CANDLE_LIT = 37  # a hit lights a candle; the lit ones leave the board, and count, as 37
 CHOCOLATE = 97
 DEAD_WEIGHT = 98
 PAD, LAUNCHER = 99, 101
@@ -472,7 +473,7 @@ def add_candles(b, rng, d, work):
     placed = b.place_solids(cand, lambda cl: CANDLE, n)
     work.moves += len(placed) * 1.3
     work.score += 100 * len(placed)
-    return ("candles", CANDLE, len(placed)) if placed else None
+    return ("candles", CANDLE_LIT, len(placed)) if placed else None
 
 
 def add_pinatas(b, rng, d, work, colours):
