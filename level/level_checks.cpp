@@ -285,6 +285,12 @@ std::vector<std::string> lintLevelMap(const eng::TmxMap& map) {
                       " cells without a piece in \"jewels\" stay empty (chained cells are not refilled)");
     }
   }
+  // A hit lights a candle (36 -> 37); only lit candles leave the board and reach the goal panel.
+  for (int t : ints(map.property("target_index")))
+    if (t == 36) {
+      out.push_back("goal 36 (unlit candle) can never be met: candles leave the board lit, so the goal is 37");
+      break;
+    }
   auto scores = ints(map.property("scores"));
   for (size_t i = 1; i < scores.size(); ++i)
     if (scores[i] < scores[i - 1]) {

@@ -201,6 +201,7 @@ TEST(LevelChecks, AdviceOnLevelsThatLoadButWouldPlayBadly) {
       {"word in list", [](TestMap& m) { m.properties["target_index"] = "1,red"; m.properties["target_count"] = "1,2"; },
        "item \"red\" is not a number"},
       {"scores fall", [](TestMap& m) { m.properties["scores"] = "5000,3000"; }, "should not decrease"},
+      {"unlit candles as a goal", [](TestMap& m) { m.properties["target_index"] = "36"; }, "can never be met"},
       {"no blocks", [](TestMap& m) { m.layers.erase(m.layers.begin()); }, "no \"blocks\" layer"},
       {"unpaired goals", [](TestMap& m) { m.properties["target_index"] = "1"; m.properties["target_count"] = "1,2"; },
        "differ in length but there is no \"boss_mode\""},
