@@ -167,6 +167,8 @@ def continue_ui():
         image(DLG + 'continue_back.png', (324, 700)),
         text('', 'Get 5 more moves and keep playing!', (324, 568), 28, INK, area=(440, 70)),
         button('buttonAddCoin', DLG + 'coin_slot.png', (324, 480)),
+        # A light window for the counter, whose blue would vanish on the slot.
+        image(DLG + 'start_bg.png', (338, 482), (0.22, 0.075)),
         action_button('buttonContinue', (324, 370), None, children=[
             text('', 'Continue', (92, 50), 32),
             text('', '9', (180, 52), 36, GOLD),

@@ -56,6 +56,17 @@ TEST_F(DialogTest, ClosingTheContinueDialogShowsTheFailedDialogAfterOnePointThre
   EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
+TEST_F(DialogTest, TappingTheContinueCoinCounterOpensTheGetCoinsDialog) {
+  // The counter sits in a light window drawn over the coin button.
+  g_nCoin = 50;
+  auto dialog = ContinueLayer::create();
+  screen->addChild(dialog, 100000);
+  seconds(0.5f);
+  tap(find(dialog.get(), "buttonAddCoin"));
+  EXPECT_NE(dynamic_cast<BuyCoinLayer*>(dialog->getChildren().back().get()), nullptr);
+  EXPECT_EQ(g_nCoin, 50);
+}
+
 TEST_F(DialogTest, TheContinueCounterCountsOutAChangeInOneSecond) {
   g_nCoin = 10;
   auto dialog = ContinueLayer::create();
