@@ -7,6 +7,7 @@
 #include "dialogs/complete_layer.hpp"
 #include "dialogs/continue_layer.hpp"
 #include "dialogs/dialog_hosts.hpp"
+#include "dialogs/dialog_tags.hpp"
 #include "dialogs/failed_layer.hpp"
 #include "dialogs/pause_layer.hpp"
 #include "engine/ui/widget.hpp"
@@ -72,7 +73,14 @@ bool openBuyBoosterDialog(GameLayer* screen, int booster, eng::Vec2 position) {
     if (!screen || !dialog) return false;
     dialog->setPosition(position);
     dialog->setInitInfo(booster);
-    screen->addChild(dialog, 10);
+    screen->addChild(dialog, 10, TAG_BUY_BOOSTER);
+    return true;
+}
+
+bool closeBuyBoosterDialog(GameLayer* screen) {
+    auto* dialog = screen ? dynamic_cast<BuyItemLayer*>(screen->getChildByTag(TAG_BUY_BOOSTER)) : nullptr;
+    if (!dialog) return false;
+    dialog->onClose(nullptr, eng::ui::TouchEventType::Ended);
     return true;
 }
 

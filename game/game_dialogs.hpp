@@ -30,6 +30,8 @@ bool openFailedDialog(GameLayer* screen);
 bool openCompleteDialog(GameLayer* screen);
 // `position`: where the shop sits relative to the screen centre.
 bool openBuyBoosterDialog(GameLayer* screen, int booster, eng::Vec2 position);
+// Closes an open buy-booster dialog as its close button does; false when none is open.
+bool closeBuyBoosterDialog(GameLayer* screen);
 
 // Fills the dialogs' slots for calling the screen back; cleared when it goes.
 void connectHosts(GameLayer* screen);

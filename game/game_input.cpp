@@ -86,6 +86,8 @@ void GameLayer::OnResumeClicked() {
 
 void GameLayer::onKeyReleased(eng::KeyCode key) {
     if (key != eng::KeyCode::Back || g_GameOver) return;
+    // The back key closes the booster shop first, as on every dialog.
+    if (game_dialogs::closeBuyBoosterDialog(this)) return;
     // Without a pause dialog the paused game itself stands for it.
     const bool pauseShown = m_pPauseLayer ? game_dialogs::isPauseDialogShown(m_pPauseLayer) : g_GamePause;
     if (pauseShown)

@@ -138,6 +138,23 @@ TEST(Boosters, SelectingDeselectingAndRefusals) {
     EXPECT_FALSE(g_bSelect_boost);
 }
 
+TEST(Input, BackKeyClosesTheBoosterShopBeforePausing) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(boosterBoard()));
+    ASSERT_TRUE(w.waitForTouches());
+    GameLayer* s = w.screen();
+    g_BoosterInfos[BOOSTER_SHOVEL].nCount = 0;
+    s->updateBooster(nullptr);
+    w.tapBooster(BOOSTER_SHOVEL);
+    ASSERT_TRUE(s->getChildByTag(10009)) << "the shop opens for a booster with none owned";
+    w.back();
+    EXPECT_FALSE(g_GamePause);
+    w.seconds(1);
+    EXPECT_FALSE(s->getChildByTag(10009));
+    w.back();
+    EXPECT_TRUE(g_GamePause);
+}
+
 TEST(Input, BackKeyAndPauseButton) {
     GameWorld w;
     ASSERT_TRUE(w.open(boosterBoard()));
