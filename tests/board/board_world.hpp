@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "board/endless_game_screen.hpp"
 #include "board/game_board.hpp"
-#include "board/game_screen_link.hpp"
 #include "level/candy_catalogue.hpp"
 #include "level/level_record.hpp"
 #include "tools/sim/board_driver.hpp"
@@ -63,7 +63,7 @@ inline std::vector<std::string> withSpareMove(std::vector<std::string> rows) {
 }
 
 // A game screen that only answers: playing, no goals unless given.
-class FakeScreen : public GameScreenLink {
+class FakeScreen : public EndlessGameScreen {
 public:
     int state = 1;
     bool bonus = false;
@@ -71,11 +71,7 @@ public:
     std::vector<int> goals, required, collected;
     int gameState() const override { return state; }
     bool isBonusPhase() const override { return bonus; }
-    eng::Node* screenNode() override { return nullptr; }
     void decreaseMoves() override { ++moves; }
-    void startUpdate() override {}
-    void updateGameInfos() override {}
-    void playCharacterAnimation(const char*) override {}
     int goalCount() const override { return static_cast<int>(goals.size()); }
     int goalType(int g) const override { return goals[g]; }
     int goalRequired(int g) const override { return required[g]; }
@@ -90,8 +86,6 @@ public:
             }
         return nullptr;
     }
-    bool isTargetCandy(int) override { return false; }
-    void targetCandyReached(CandyBlock*, eng::Vec2) override {}
     void countDeliveredPiece(int type) override {
         for (size_t g = 0; g < goals.size(); ++g)
             if (goals[g] == type) {
@@ -99,12 +93,6 @@ public:
                 break;
             }
     }
-    void showLevelCompleteLater() override {}
-    void failed(int, float) override {}
-    void explodeRowColsWhenGettingBonus() override {}
-    void showWinLater() override {}
-    bool detect_Win() override { return false; }
-    bool detect_Failed() override { return false; }
 };
 
 class World {

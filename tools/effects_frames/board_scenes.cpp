@@ -7,6 +7,7 @@
 #include "app/game_constants.hpp"
 #include "app/random.hpp"
 #include "board/board_types.hpp"
+#include "board/endless_game_screen.hpp"
 #include "board/game_board.hpp"
 #include "board/game_screen_link.hpp"
 #include "engine/director.hpp"
@@ -21,32 +22,6 @@ namespace {
 
 constexpr int kSide = 9;
 
-// Plays with no goals and never ends the session.
-class StillScreen : public GameScreenLink {
-public:
-    eng::Node* node = nullptr;
-    int gameState() const override { return 1; }
-    bool isBonusPhase() const override { return false; }
-    eng::Node* screenNode() override { return node; }
-    void decreaseMoves() override {}
-    void startUpdate() override {}
-    void updateGameInfos() override {}
-    void playCharacterAnimation(const char*) override {}
-    int goalCount() const override { return 0; }
-    int goalType(int) const override { return 0; }
-    int goalRequired(int) const override { return 0; }
-    int goalCollected(int) const override { return 0; }
-    eng::Node* goalIconFor(int) override { return nullptr; }
-    bool isTargetCandy(int) override { return false; }
-    void targetCandyReached(CandyBlock*, Vec2) override {}
-    void countDeliveredPiece(int) override {}
-    void showLevelCompleteLater() override {}
-    void failed(int, float) override {}
-    void explodeRowColsWhenGettingBonus() override {}
-    void showWinLater() override {}
-    bool detect_Win() override { return false; }
-    bool detect_Failed() override { return false; }
-};
 
 struct Setup {
     std::vector<std::pair<int, int>> cells;  // (cell index, type) replacing the pattern
@@ -107,7 +82,7 @@ bool playBoardCase(eng::Director& director, const std::string& name, const std::
     setRandomSeedOverride(1);
     auto scene = eng::Scene::create();
     scene->addChild(eng::LayerColor::create(eng::Color4B(40, 60, 110, 255)), -1);
-    StillScreen screen;
+    EndlessGameScreen screen;
     screen.node = scene.get();
     GameBoard::setGameScreen(&screen);
     auto board = GameBoard::create();

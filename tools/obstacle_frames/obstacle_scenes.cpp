@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_constants.hpp"
+#include "board/endless_game_screen.hpp"
 #include "board/board_scene.hpp"
 #include "board/game_board.hpp"
 #include "board/game_screen_link.hpp"
@@ -18,31 +19,10 @@ using eng::Vec2;
 namespace {
 
 // Plays for ever; fish goals have an icon at the top of the screen.
-class FrameScreen : public GameScreenLink {
+class FrameScreen : public EndlessGameScreen {
 public:
-    eng::Node* node = nullptr;
     eng::Ref<eng::Node> fishIcon;
-    int gameState() const override { return 1; }
-    bool isBonusPhase() const override { return false; }
-    eng::Node* screenNode() override { return node; }
-    void decreaseMoves() override {}
-    void startUpdate() override {}
-    void updateGameInfos() override {}
-    void playCharacterAnimation(const char*) override {}
-    int goalCount() const override { return 0; }
-    int goalType(int) const override { return 0; }
-    int goalRequired(int) const override { return 0; }
-    int goalCollected(int) const override { return 0; }
     eng::Node* goalIconFor(int type) override { return (type == 46 || type == 47) ? fishIcon.get() : nullptr; }
-    bool isTargetCandy(int) override { return false; }
-    void targetCandyReached(CandyBlock*, Vec2) override {}
-    void countDeliveredPiece(int) override {}
-    void showLevelCompleteLater() override {}
-    void failed(int, float) override {}
-    void explodeRowColsWhenGettingBonus() override {}
-    void showWinLater() override {}
-    bool detect_Win() override { return false; }
-    bool detect_Failed() override { return false; }
 };
 
 FrameScreen g_screen;
