@@ -8,14 +8,14 @@
 #include "tests/game/game_world.hpp"
 
 using game_test::GameWorld;
-using game_test::LevelSpec;
+using game_test::TestLevel;
 
 namespace {
 
 // Holes top left, so row 3 starts at column 3. The blues on the right keep a
 // move open; nothing matches.
-LevelSpec boosterBoard() {
-    return LevelSpec{{"# # # 98 98", "# # # 98 98", "98 2 98 3 98", "2 98 30 98 3", "98 2 98 98 3"},
+TestLevel boosterBoard() {
+    return TestLevel{{"# # # 98 98", "# # # 98 98", "98 2 98 3 98", "2 98 30 98 3", "98 2 98 98 3"},
                      {{"moves", "5"}, {"target_index", "1"}, {"target_count", "9"}}};
 }
 

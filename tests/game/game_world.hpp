@@ -36,15 +36,15 @@ namespace game_test {
 
 namespace fs = std::filesystem;
 
-struct LevelSpec {
+struct TestLevel {
     std::vector<std::string> rows;
     std::map<std::string, std::string> properties;  // moves, scores, target_index, target_count, ...
 };
 
-inline std::string tmxText(const LevelSpec& spec) {
-    const int h = static_cast<int>(spec.rows.size());
+inline std::string tmxText(const TestLevel& def) {
+    const int h = static_cast<int>(def.rows.size());
     std::vector<std::vector<std::string>> cells;
-    for (const auto& r : spec.rows) {
+    for (const auto& r : def.rows) {
         std::istringstream in(r);
         std::vector<std::string> line;
         for (std::string tok; in >> tok;) line.push_back(tok);
@@ -55,7 +55,7 @@ inline std::string tmxText(const LevelSpec& spec) {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
         << "renderorder=\"right-down\" width=\"" << w << "\" height=\"" << h
         << "\" tilewidth=\"128\" tileheight=\"128\" infinite=\"0\">\n <properties>\n";
-    auto props = spec.properties;
+    auto props = def.properties;
     props.emplace("ColorProbability", "0");
     props.emplace("Color_Special", "98,1");
     for (const auto& [k, v] : props) out << "  <property name=\"" << k << "\" value=\"" << v << "\"/>\n";
@@ -130,8 +130,8 @@ public:
     }
 
     // Writes the level as number `level` and opens the game screen on it.
-    bool open(const LevelSpec& spec, int level = 30, long seed = 7) {
-        std::ofstream(root / "Glacey_res" / "levels" / (std::to_string(level) + ".tmx")) << tmxText(spec);
+    bool open(const TestLevel& def, int level = 30, long seed = 7) {
+        std::ofstream(root / "Glacey_res" / "levels" / (std::to_string(level) + ".tmx")) << tmxText(def);
         setRandomSeedOverride(seed);
         g_nLevelIndex = level;
         scene = GameLayer::scene();

@@ -15,14 +15,14 @@
 #include "tests/game/game_world.hpp"
 
 using game_test::GameWorld;
-using game_test::LevelSpec;
+using game_test::TestLevel;
 
 namespace {
 
 // Three reds line up when (2, 0) moves right. The blues on the right keep a
 // move open (a board without one reshuffles); nothing else matches.
-LevelSpec redLine(const std::string& moves, const std::string& count = "3") {
-    return LevelSpec{{"98 98 98 3 98", "98 2 98 2 3", "1 1 98 1 3"},
+TestLevel redLine(const std::string& moves, const std::string& count = "3") {
+    return TestLevel{{"98 98 98 3 98", "98 2 98 2 3", "1 1 98 1 3"},
                      {{"moves", moves}, {"scores", "10,20,100000"}, {"target_index", "1"}, {"target_count", count}}};
 }
 
@@ -32,7 +32,7 @@ std::string labelText(eng::Label* l) { return l ? l->getString() : "<none>"; }
 
 TEST(Session, SetUpReadsTheLevelFile) {
     GameWorld w;
-    ASSERT_TRUE(w.open(LevelSpec{{"98 98 98"},
+    ASSERT_TRUE(w.open(TestLevel{{"98 98 98"},
                                  {{"moves", "17"}, {"scores", "100,"}, {"target_index", "1,3"}, {"target_count", "4,9"}}}));
     GameLayer* s = w.screen();
     EXPECT_EQ(s->m_nMoves, 17);
@@ -64,7 +64,7 @@ TEST(Session, GoalIconsArePlacedByCount) {
     };
     for (const auto& c : cases) {
         GameWorld w;
-        ASSERT_TRUE(w.open(LevelSpec{{"98 98 98"}, {{"moves", "5"}, {"target_index", c.types}, {"target_count", "9,9,9,9"}}}));
+        ASSERT_TRUE(w.open(TestLevel{{"98 98 98"}, {{"moves", "5"}, {"target_index", c.types}, {"target_count", "9,9,9,9"}}}));
         const auto& icons = w.screen()->m_arrGoalIcons;
         ASSERT_EQ(icons.size(), c.at.size());
         for (size_t g = 0; g < icons.size(); ++g) {
@@ -77,7 +77,7 @@ TEST(Session, GoalIconsArePlacedByCount) {
 TEST(Session, BadGoalsAreDroppedWithAMessage) {
     GameWorld w;
     const std::string file = (w.root / "Glacey_res/levels/40.tmx").string();
-    std::ofstream(file) << game_test::tmxText(LevelSpec{
+    std::ofstream(file) << game_test::tmxText(TestLevel{
         {"98"}, {{"moves", "-3"}, {"target_index", "1,0,200,2"}, {"target_count", "5,6,7,8"}}});
     auto map = eng::TmxMap::loadFile(file);
     ASSERT_TRUE(map.map) << map.error;
@@ -130,7 +130,7 @@ TEST(Session, StarsAtTheThresholds) {
     const Case cases[] = {{99, 0}, {100, 1}, {250, 2}, {300, 3}};
     for (const auto& c : cases) {
         GameWorld w;
-        ASSERT_TRUE(w.open(LevelSpec{{"98 98"}, {{"moves", "5"}, {"scores", "100,200,300"}, {"target_index", "1"},
+        ASSERT_TRUE(w.open(TestLevel{{"98 98"}, {{"moves", "5"}, {"scores", "100,200,300"}, {"target_index", "1"},
                                                 {"target_count", "9"}}}));
         GameLayer* s = w.screen();
         g_nScore = c.score;
@@ -155,9 +155,9 @@ TEST(Session, WinThenCelebrationThenBonusThenDialog) {
     for (const auto& c : cases) {
         GameWorld w;
         // Plain candies that never match stay for the bonus shots.
-        LevelSpec spec{{"2 4 2 4 2", "4 2 4 2 4", "98 98 1 98 98", "1 1 98 1 98"},
+        TestLevel def{{"2 4 2 4 2", "4 2 4 2 4", "98 98 1 98 98", "1 1 98 1 98"},
                        {{"moves", "4"}, {"target_index", "1"}, {"target_count", "3"}}};
-        ASSERT_TRUE(w.open(spec, c.level));
+        ASSERT_TRUE(w.open(def, c.level));
         g_nAvailableLevelIndex = c.available;
         ASSERT_TRUE(w.waitForTouches());
         w.swap(2, 0, DIR_RIGHT);
@@ -221,7 +221,7 @@ TEST(Session, OutOfMovesWithAGoalOpenFails) {
 // move, and the level must end instead of reshuffling for ever.
 TEST(Session, ABoardThatCanNeverMoveAgainFailsTheLevel) {
     GameWorld w;
-    ASSERT_TRUE(w.open(LevelSpec{{"1 2 98 3"}, {{"moves", "20"}, {"target_index", "1"}, {"target_count", "9"}}}));
+    ASSERT_TRUE(w.open(TestLevel{{"1 2 98 3"}, {{"moves", "20"}, {"target_index", "1"}, {"target_count", "9"}}}));
     GameLayer* s = w.screen();
     w.seconds(5);
     EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING);  // the first reshuffles are still tried
@@ -243,7 +243,7 @@ TEST(Session, FiveMovesBannerOnlyWhenReachingFive) {
     const Case cases[] = {{6, false, true}, {7, false, false}, {6, true, false}, {0, true, true}};
     for (const auto& c : cases) {
         GameWorld w;
-        ASSERT_TRUE(w.open(LevelSpec{{"98 98"}, {{"moves", std::to_string(c.moves)}, {"target_index", "1"},
+        ASSERT_TRUE(w.open(TestLevel{{"98 98"}, {{"moves", std::to_string(c.moves)}, {"target_index", "1"},
                                                 {"target_count", "9"}}}));
         GameLayer* s = w.screen();
         if (c.viaAdd5)
@@ -256,7 +256,7 @@ TEST(Session, FiveMovesBannerOnlyWhenReachingFive) {
 
 TEST(Session, NoGoalsIsCompleteAtOnce) {
     GameWorld w;
-    ASSERT_TRUE(w.open(LevelSpec{{"98 98"}, {{"moves", "3"}}}));
+    ASSERT_TRUE(w.open(TestLevel{{"98 98"}, {{"moves", "3"}}}));
     ASSERT_TRUE(w.waitForTouches(5) || true);
     w.seconds(1.5f);
     EXPECT_EQ(w.screen()->m_nGameState, GAME_STATE_COMPLETE);
@@ -272,9 +272,9 @@ TEST(Session, MissingLevelGivesNoScreen) {
 
 TEST(Session, BonusPhaseEndsEvenIfTheBoardNeverSettles) {
     GameWorld w;
-    LevelSpec spec{{"2 4 2 4 2", "98 98 1 98 98", "1 1 98 1 98"},
+    TestLevel def{{"2 4 2 4 2", "98 98 1 98 98", "1 1 98 1 98"},
                    {{"moves", "2"}, {"target_index", "1"}, {"target_count", "3"}}};
-    ASSERT_TRUE(w.open(spec));
+    ASSERT_TRUE(w.open(def));
     ASSERT_TRUE(w.waitForTouches());
     w.swap(2, 0, DIR_RIGHT);
     GameLayer* s = w.screen();
@@ -300,7 +300,7 @@ TEST(Session, BonusPhaseEndsEvenIfTheBoardNeverSettles) {
 TEST(Session, BossLevelCountsEveryDeliveryForAllGoals) {
     GameWorld w;
     // Three goal types and one count: a boss level.
-    ASSERT_TRUE(w.open(LevelSpec{{"98 98 98"}, {{"moves", "9"}, {"target_index", "1,2,3"}, {"target_count", "30"}}}));
+    ASSERT_TRUE(w.open(TestLevel{{"98 98 98"}, {{"moves", "9"}, {"target_index", "1,2,3"}, {"target_count", "30"}}}));
     GameLayer* s = w.screen();
     ASSERT_EQ(s->levelType(), LEVEL_BOSS);
     ASSERT_TRUE(s->m_pBossBarFill);
