@@ -96,6 +96,20 @@ bool closeDialogForBack(LevelLayer* map) {
     box->onClose(nullptr, eng::ui::TouchEventType::Ended);
     return true;
   }
+  // The untagged dialogs: settings closes itself on the key (its handler ran
+  // first, and it is still sliding out); the daily reward and the coin shop
+  // are closed here. None of them is a reason to ask about exiting.
+  for (const auto& child : map->getChildren()) {
+    if (dynamic_cast<SettingLayer*>(child.get())) return true;
+    if (auto* daily = dynamic_cast<DailyLayer*>(child.get())) {
+      daily->close_dialog();
+      return true;
+    }
+    if (auto* shop = dynamic_cast<BuyCoinLayer*>(child.get())) {
+      shop->onClose(nullptr, eng::ui::TouchEventType::Ended);
+      return true;
+    }
+  }
   return false;
 }
 

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "app/player_state.hpp"
+#include "dialogs/buy_coin_layer.hpp"
+#include "dialogs/daily_layer.hpp"
 #include "dialogs/dialog_clock.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/lives.hpp"
+#include "dialogs/setting_layer.hpp"
 #include "dialogs/target_layer.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
@@ -23,6 +26,7 @@
 #include "game/game_layer.hpp"
 #include "map/level_layer.hpp"
 #include "map/list.hpp"
+#include "map/map_dialogs.hpp"
 #include "map_world.hpp"
 
 namespace {
@@ -286,6 +290,31 @@ TEST_F(MapTest, BackKeyClosesTheStartDialogFirstThenAsksToExit) {
   seconds(0.5f);
   EXPECT_EQ(map->getChildByTag(TAG_LEVEL_START), nullptr);
   EXPECT_EQ(map->getChildByTag(TAG_EXIT_NOTICE), nullptr);
+  backKey();
+  EXPECT_NE(map->getChildByTag(TAG_EXIT_NOTICE), nullptr);
+}
+
+TEST_F(MapTest, BackKeyClosesSettingsDailyAndCoinShopWithoutAskingToExit) {
+  LevelLayer* map = openMap();
+  ASSERT_NE(map, nullptr);
+  seconds(1.1f);
+  auto leavesWithoutExitQuestion = [&](const char* what) {
+    backKey();
+    seconds(1.0f);
+    EXPECT_EQ(map->getChildByTag(TAG_EXIT_NOTICE), nullptr) << what;
+  };
+  for (const auto& child : map->getChildren()) ASSERT_EQ(dynamic_cast<DailyLayer*>(child.get()), nullptr);
+  ASSERT_TRUE(map_dialogs::openSettings(map));
+  leavesWithoutExitQuestion("settings");
+  ASSERT_TRUE(map_dialogs::openCoinShop(map));
+  leavesWithoutExitQuestion("coin shop");
+  ASSERT_TRUE(map_dialogs::openDailyReward(map));
+  leavesWithoutExitQuestion("daily reward");
+  for (const auto& child : map->getChildren()) {
+    EXPECT_EQ(dynamic_cast<SettingLayer*>(child.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<BuyCoinLayer*>(child.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<DailyLayer*>(child.get()), nullptr);
+  }
   backKey();
   EXPECT_NE(map->getChildByTag(TAG_EXIT_NOTICE), nullptr);
 }
