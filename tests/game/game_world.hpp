@@ -31,6 +31,7 @@
 #include "engine/ui/button.hpp"
 #include "game/game_layer.hpp"
 #include "level/booster_catalogue.hpp"
+#include "tests/support/level_sandbox.hpp"
 
 namespace game_test {
 
@@ -96,21 +97,14 @@ public:
 };
 
 class GameWorld {
+    // First, so that it outlives the director and backend reading from it.
+    test_support::LevelSandbox sandbox{"glacey-game-test"};
+
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     GameWorld() {
-        root = fs::temp_directory_path() / ("glacey-game-test-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "Glacey_res" / "levels");
-        const fs::path res(GLACEY_RES_DIR);
-        for (const auto& e : fs::directory_iterator(res))
-            if (e.path().filename() != "Glacey_res") fs::create_directory_symlink(e.path(), root / e.path().filename());
-        for (const auto& e : fs::directory_iterator(res / "Glacey_res"))
-            if (e.path().filename() != "levels")
-                fs::create_directory_symlink(e.path(), root / "Glacey_res" / e.path().filename());
-        fs::create_directory_symlink(res / "Glacey_res" / "levels" / "tilesets",
-                                     root / "Glacey_res" / "levels" / "tilesets");
+        root = sandbox.root();
         backend = std::make_unique<eng::headless::HeadlessBackend>();
         backend->setResourceRoot(root.string());
         setResourceRoot(root.string());
@@ -125,13 +119,11 @@ public:
         scene = nullptr;
         director.reset();
         GGBridge::setHost(nullptr);
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 
     // Writes the level as number `level` and opens the game screen on it.
     bool open(const TestLevel& def, int level = 30, long seed = 7) {
-        std::ofstream(root / "Glacey_res" / "levels" / (std::to_string(level) + ".tmx")) << tmxText(def);
+        sandbox.writeLevel(level, tmxText(def));
         setRandomSeedOverride(seed);
         g_nLevelIndex = level;
         scene = GameLayer::scene();

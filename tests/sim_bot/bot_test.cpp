@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/level_sandbox.hpp"
 #include "tools/sim/bot_mode.hpp"
 #include "tools/sim/bot_report.hpp"
 
@@ -25,24 +26,7 @@ constexpr int LEVEL = 30;  // past the starter levels, so the win has its bonus 
 // 12 reds to collect in 20 moves.
 class CraftedRes {
 public:
-    CraftedRes() {
-        root = fs::temp_directory_path() / ("glacey-sim-bot-test-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "Glacey_res" / "levels");
-        const fs::path res(GLACEY_RES_DIR);
-        for (const auto& e : fs::directory_iterator(res))
-            if (e.path().filename() != "Glacey_res") fs::create_directory_symlink(e.path(), root / e.path().filename());
-        for (const auto& e : fs::directory_iterator(res / "Glacey_res"))
-            if (e.path().filename() != "levels")
-                fs::create_directory_symlink(e.path(), root / "Glacey_res" / e.path().filename());
-        fs::create_directory_symlink(res / "Glacey_res" / "levels" / "tilesets",
-                                     root / "Glacey_res" / "levels" / "tilesets");
-        std::ofstream(root / "Glacey_res" / "levels" / (std::to_string(LEVEL) + ".tmx")) << levelText();
-    }
-    ~CraftedRes() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    CraftedRes() : sandbox("glacey-sim-bot-test"), root(sandbox.root()) { sandbox.writeLevel(LEVEL, levelText()); }
 
     static std::string levelText() {
         const int n = 6;
@@ -68,6 +52,7 @@ public:
         return out.str();
     }
 
+    test_support::LevelSandbox sandbox;
     fs::path root;
 };
 
