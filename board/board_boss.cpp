@@ -38,7 +38,7 @@ std::vector<int> throwableTypes(const std::vector<std::string>& list) {
 }  // namespace
 
 void GameBoard::processSnowBoss() {
-    if (m_nBossPeriod < 1 || g_this != this) return;
+    if (m_nBossPeriod < 1) return;
     --m_nBossCountdown;
     // The snowfall belongs over the game screen; a board shown alone draws it
     // on its own parent.

@@ -178,7 +178,6 @@ void GameBoard::replaceCandy(eng::Node* sprite, int cell, int type) {
 }
 
 void GameBoard::processBeeMakeMaskSurround() {
-    if (g_this != this) return;  // a board on its way out must not touch the live board's grids
     static const int kAround[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
     for (auto& [cell, bee] : g_pObjects[KIND_BEE].entries()) {
         if (!bee->m_bBeeReady || cell < 0 || cell >= CELL_COUNT) continue;
@@ -319,7 +318,6 @@ int GameBoard::getTargetPosBySplitter(const std::vector<int>* cells, CandyBlock*
 }
 
 void GameBoard::processThreeRocketCandies() {
-    if (g_this != this) return;  // a board on its way out must not touch the live board's grids
     std::vector<eng::Ref<CandyBlock>> launchers, charged;
     bool emptyPad = false;
     for (auto& [key, p] : g_pObjects[KIND_BLOCK].entries()) {
@@ -344,14 +342,12 @@ void GameBoard::processThreeRocketCandies() {
 }
 
 void GameBoard::processRocketCandies() {
-    if (g_this != this) return;  // a board on its way out must not touch the live board's grids
     for (auto& [key, p] : g_pObjects[KIND_CANDY].entries()) {
         if (p->m_nType == 29 && !p->m_bMoving && key >= 0 && key < CELL_COUNT) p->runCandyRocketAct();
     }
 }
 
 void GameBoard::processAfterOneMove() {
-    if (g_this != this) return;  // a board on its way out must not touch the live board's grids
     if (m_bChocolateHit)
         m_bChocolateHit = false;
     else
