@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 std::string commandLineUsage() {
     return "Usage: glacey [options]\n"
-           "  --level N            start straight into level N (1..150)\n"
+           "  --level N|FILE       start straight into level N (1..150) or a level file (.tmx)\n"
            "  --seed S             seed every random choice with S\n"
            "  --data-dir D         keep stored settings in D\n"
            "  --res-dir R          read game data from R (the folder holding Glacey_res/)\n"
@@ -47,9 +47,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (flag == "--level") {
             int n = 0;
-            if (!parseNumber(value, n) || n < 1 || n > 150)
-                return fail("--level wants a level number from 1 to 150, not '" + value + "'");
-            o.level = n;
+            const bool isFile = value.size() > 4 && value.compare(value.size() - 4, 4, ".tmx") == 0;
+            if (isFile) {
+                o.levelFile = value;
+            } else if (!parseNumber(value, n) || n < 1 || n > 150) {
+                return fail("--level wants a level number from 1 to 150 or a level file (.tmx), not '" + value + "'");
+            } else {
+                o.level = n;
+            }
         } else if (flag == "--seed") {
             long s = 0;
             if (!parseNumber(value, s)) return fail("--seed wants an integer, not '" + value + "'");

@@ -6,6 +6,7 @@
 
 struct CommandLine {
     std::optional<int> level;           // --level N: start straight into level N
+    std::string levelFile;              // --level FILE.tmx: start straight into that level file
     std::optional<long> seed;           // --seed S: reproducible chance
     std::string dataDir;                // --data-dir D: where stored settings live
     std::string resDir;                 // --res-dir R: folder holding Glacey_res/

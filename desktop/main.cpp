@@ -2,6 +2,7 @@
 // then either the real-time loop in a window or an offscreen screenshot.
 #include "app/build_info.hpp"
 #include "app/game_app.hpp"
+#include "app/player_state.hpp"
 #include "desktop/command_line.hpp"
 #include "desktop/exit_question.hpp"
 #include "desktop/first_scene.hpp"
@@ -9,6 +10,7 @@
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
+#include "level/levels_data.hpp"
 #include "sdl_backend.hpp"
 
 #include <algorithm>
@@ -101,6 +103,16 @@ int main(int argc, char** argv) {
     GameApp app;
     LaunchOptions launch;
     launch.level = options.level.value_or(0);
+    if (!options.levelFile.empty()) {
+        // A designer's file: refuse it at once with its problem rather than
+        // falling back to the title screen.
+        if (!LevelsData::loadLevelFile(options.levelFile, &error)) {
+            std::cerr << "glacey: " << error << "\n";
+            return 1;
+        }
+        launch.level = LevelsData::standInLevelNumber(options.levelFile, MAX_LEVEL);
+        LevelsData::standInLevelFile(launch.level, options.levelFile);
+    }
     launch.seed = options.seed;
     launch.dataDir = options.dataDir;
     launch.resDir = resRoot;

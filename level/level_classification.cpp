@@ -80,8 +80,8 @@ void classifyAll(const std::string& pathPrefix, void (*report)(const std::string
 }  // namespace
 
 void initialize() {
-  std::string file = fullResPath(getResPath(LevelsData::levelFile(1)));
-  classifyAll(file.substr(0, file.size() - 5), toStderr);  // strip "1.tmx"
+  // The set's own folder, whatever file stands in for a level.
+  classifyAll(fullResPath(getResPath("Glacey_res/levels/")), toStderr);
 }
 
 void initializeFromDirectory(const std::string& dir, void (*report)(const std::string&)) {

@@ -1,6 +1,9 @@
 // Level loading: grids, lock layers, colour weights and target lists.
 #include "level/levels_data.hpp"
 
+#include <charconv>
+#include <filesystem>
+
 #include "app/resource_path.hpp"
 #include "app/text_list.hpp"
 #include "engine/tmx_map.hpp"
@@ -56,7 +59,30 @@ LevelsData* LevelsData::sharedUserData() {
   return &instance;
 }
 
-std::string LevelsData::levelFile(int level) { return "Glacey_res/levels/" + std::to_string(level) + ".tmx"; }
+namespace {
+int g_standInLevel = 0;
+std::string g_standInFile;
+}  // namespace
+
+std::string LevelsData::levelFile(int level) {
+  if (level == g_standInLevel && level != 0) return g_standInFile;
+  return "Glacey_res/levels/" + std::to_string(level) + ".tmx";
+}
+
+void LevelsData::standInLevelFile(int level, const std::string& path) {
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(path, ec);
+  g_standInLevel = path.empty() ? 0 : level;
+  g_standInFile = ec ? path : absolute.lexically_normal().string();
+}
+
+int LevelsData::standInLevelNumber(const std::string& path, int maxLevel) {
+  const std::string stem = std::filesystem::path(path).stem().string();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
+  if (ec != std::errc() || end != stem.data() + stem.size() || n < 1 || n > maxLevel) return 1;
+  return n;
+}
 
 std::unique_ptr<LevelRecord> LevelsData::loadLevel(int level, std::string* error) {
   return loadLevelFile(fullResPath(getResPath(levelFile(level))), error);

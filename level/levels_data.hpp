@@ -19,8 +19,15 @@ class LevelsData {
  public:
   static LevelsData* sharedUserData();
 
-  // "Glacey_res/levels/<level>.tmx", relative to the resource root.
+  // "Glacey_res/levels/<level>.tmx", relative to the resource root, or the
+  // file standing in for that level.
   static std::string levelFile(int level);
+  // Plays `path` (made absolute) wherever level `level` is read, so a designer
+  // can play any file; level 0 ends the stand-in.
+  static void standInLevelFile(int level, const std::string& path);
+  // The level number a stand-in file plays as: N for a file named N.tmx with
+  // N in 1..maxLevel, else 1.
+  static int standInLevelNumber(const std::string& path, int maxLevel);
 
   // Loads a level from the resource root; the caller owns the record. Null,
   // with `error` set to "FILE: problem[; problem…]", when the file is

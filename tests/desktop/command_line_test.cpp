@@ -20,6 +20,7 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
         {{"--level", "0"}, "1 to 150"},
         {{"--level", "151"}, "1 to 150"},
         {{"--level", "3x"}, "1 to 150"},
+        {{"--level", ".tmx"}, "level file"},
         {{"--seed", "abc"}, "integer"},
         {{"--frames", "-5"}, "positive"},
         {{"--res-dir", ""}, "non-empty"},
@@ -42,6 +43,10 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(r.options.frames, 90);
     EXPECT_EQ(r.options.analyticsFile, "a.log");
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    const auto file = parseCommandLine({"--level", "work/my level.tmx"});
+    ASSERT_TRUE(file.error.empty()) << file.error;
+    EXPECT_EQ(file.options.levelFile, "work/my level.tmx");
+    EXPECT_FALSE(file.options.level);
 }
 
 TEST(ResourceRoot, AnExplicitFolderIsTheOnlyCandidate) {

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -52,6 +53,27 @@ TEST(Screenshot, BadFlagsExitWithCodeTwo) {
 
 TEST(Screenshot, MissingDataIsAClearFailure) {
     EXPECT_EQ(run("--res-dir /nonexistent-folder --screenshot /dev/null"), 1);
+}
+
+TEST(Screenshot, PlaysALevelFileAndRefusesABrokenOne) {
+    const std::string dir = std::string(GLACEY_TEST_OUT_DIR) + "/level-file";
+    std::filesystem::create_directories(dir);
+    const std::string out = dir + "/shot.png";
+    std::filesystem::remove(out);
+    const std::string common = "--res-dir \"" GLACEY_RES_DIR "\" --data-dir \"" + dir + "/data\" --seed 1 ";
+    EXPECT_EQ(run(common + "--level \"" GLACEY_RES_DIR "/Glacey_res/levels/8.tmx\" --screenshot \"" + out +
+                  "\" --frames 30"),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(out));
+    const std::string broken = dir + "/broken.tmx";
+    {
+        FILE* f = std::fopen(broken.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("<map version=\"1.10\" width=\"3\"", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(run(common + "--level \"" + broken + "\" --screenshot /dev/null"), 1);
+    EXPECT_EQ(run(common + "--level \"" + dir + "/missing.tmx\" --screenshot /dev/null"), 1);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "app/text_list.hpp"
 #include "board/game_board.hpp"
+#include "level/level_classification.hpp"
+#include "level/levels_data.hpp"
 #include "tools/sim/board_driver.hpp"
 #include "tools/sim/bot_mode.hpp"
 
@@ -22,7 +24,7 @@ void usage(FILE* out) {
     std::fprintf(out,
                  "usage: glacey-sim --level N|FILE [--seed S] [--swaps \"COL,ROW,DIR;...\"] [--dump]\n"
                  "                  [--frames N] [--check] [--res-dir DIR]\n"
-                 "       glacey-sim --bot --level N|A-B [--runs R] [--seed S] [--jobs J]\n"
+                 "       glacey-sim --bot --level N|A-B|FILE [--runs R] [--seed S] [--jobs J]\n"
                  "                  [--json FILE] [--check] [--res-dir DIR]\n"
                  "  --level N|FILE  level number (Glacey_res/levels/N.tmx) or a level file\n"
                  "  --seed S        random seed (default 1)\n"
@@ -52,7 +54,15 @@ long positive(const char* v) {
 
 int runBotMode(BotOptions options, const std::string& level, const std::string& jsonFile) {
     std::string error;
-    if (!parseLevelRange(level, options.levels, error)) return fail(error);
+    if (level.size() > 4 && level.compare(level.size() - 4, 4, ".tmx") == 0) {
+        // A level file plays as the level its name gives (N.tmx), else as level 1.
+        if (!LevelsData::loadLevelFile(level, &error)) return fail(error);
+        const int n = LevelsData::standInLevelNumber(level, LEVEL_FILE_COUNT);
+        LevelsData::standInLevelFile(n, level);
+        options.levels = {n};
+    } else if (!parseLevelRange(level, options.levels, error)) {
+        return fail(error);
+    }
     for (int l : options.levels)
         if (l >= 1000) return fail("level " + std::to_string(l) + " is out of range");
     const bool terminal = ::isatty(2) == 1;
