@@ -6,6 +6,7 @@
 #include "desktop/command_line.hpp"
 #include "desktop/exit_question.hpp"
 #include "desktop/first_scene.hpp"
+#include "desktop/frame_loop.hpp"
 #include "desktop/resource_root.hpp"
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
@@ -29,11 +30,9 @@ std::string executableDir() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
-int renderScreenshot(eng::Director& director, eng::SdlBackend& backend, const CommandLine& options) {
-    // The manual clock: every frame is exactly 1/60 s, whatever the machine.
-    eng::ManualClock clock;
-    const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < options.frames && !director.isEnded(); ++i) director.mainLoopStep(clock.step(dt));
+int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const CommandLine& options) {
+    // Steps back to back, as fast as the machine goes; only the last one is drawn.
+    for (int i = 0; i < options.frames && !director.isEnded(); ++i) loop.step(i == options.frames - 1);
     std::string error;
     if (!backend.saveScreenshot(options.screenshotFile, error)) {
         std::cerr << "glacey: cannot save " << options.screenshotFile << ": " << error << "\n";
@@ -42,25 +41,19 @@ int renderScreenshot(eng::Director& director, eng::SdlBackend& backend, const Co
     return 0;
 }
 
-void runWindowed(eng::Director& director, eng::SdlBackend& backend) {
+void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend) {
     eng::RealClock clock;
-    double last = clock.now();
     while (!backend.quitRequested() && !director.isEnded()) {
-        const double frameStart = clock.now();
-        // A long stall (a dragged window, a debugger) must not become one huge step.
-        const float dt = static_cast<float>(std::min(0.1, frameStart - last));
-        last = frameStart;
-        director.mainLoopStep(dt);
-        // Vsync usually paces us; this keeps to the frame interval when it does not.
-        const double next = frameStart + director.getAnimationInterval();
-        const double left = next - clock.now();
+        loop.frame(clock.now());
+        // Vsync usually paces us; without it, wait for the next step to fall due.
+        const double left = loop.nextStepTime() - clock.now();
         if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
     }
     // GLACEY_REPORT_FPS=1 prints the average frame rate on exit (for measuring the renderer).
     if (const char* report = std::getenv("GLACEY_REPORT_FPS"); report && *report == '1') {
         const double seconds = clock.now();
-        std::fprintf(stderr, "glacey: %llu frames in %.2f s: %.1f frames per second (%s renderer)\n",
-                     director.getTotalFrames(), seconds, director.getTotalFrames() / std::max(seconds, 1e-9),
+        std::fprintf(stderr, "glacey: %llu frames drawn, %llu game steps in %.2f s: %.1f frames per second (%s renderer)\n",
+                     loop.framesDrawn(), loop.currentStep(), seconds, loop.framesDrawn() / std::max(seconds, 1e-9),
                      backend.rendererName().c_str());
     }
 }
@@ -127,7 +120,8 @@ int main(int argc, char** argv) {
 
     director->runWithScene(createFirstScene(launch.level));
 
-    if (!options.screenshotFile.empty()) return renderScreenshot(*director, *backend, options);
-    runWindowed(*director, *backend);
+    FrameLoop loop(*director);
+    if (!options.screenshotFile.empty()) return renderScreenshot(loop, *director, *backend, options);
+    runWindowed(loop, *director, *backend);
     return 0;
 }

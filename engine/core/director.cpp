@@ -132,7 +132,7 @@ void Director::end() {
     m_backend.requestQuit();
 }
 
-void Director::mainLoopStep(float dt) {
+void Director::mainLoopStep(float dt, bool draw) {
     if (m_ended) return;
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     m_backend.pollEvents(*this);
@@ -142,7 +142,7 @@ void Director::mainLoopStep(float dt) {
         m_actionManager->update(dt);
         advanceTransition(dt);
         applyPendingScene();
-        drawFrame();
+        if (draw) drawFrame();
         ++m_frames;
         m_totalTime += dt;
         m_lastDt = dt;

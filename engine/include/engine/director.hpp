@@ -65,8 +65,9 @@ public:
     void end();
     bool isEnded() const { return m_ended; }
 
-    /// One frame of `dt` seconds.
-    void mainLoopStep(float dt);
+    /// One frame of `dt` seconds. `draw` false runs it without drawing (the
+    /// fixed-step loop runs several steps for one displayed frame after a stall).
+    void mainLoopStep(float dt, bool draw = true);
     /// The dt of the last frame that ran updates.
     float getDeltaTime() const { return m_lastDt; }
     /// Frames run so far and their summed time.
