@@ -18,7 +18,7 @@
 bool GameApp::launch(eng::Director& director, const LaunchOptions& options) {
   g_App = this;
   m_pDirector = &director;
-  director.setDesignResolution(eng::Size(VIRT_WIDTH, VIRT_HEIGHT), eng::ResolutionPolicy::StretchToFill);
+  director.setDesignResolution(eng::Size(VIRT_WIDTH, VIRT_HEIGHT), eng::ResolutionPolicy::ShowAll);
   director.setAnimationInterval(1.0f / 60.0f);
   if (!options.resDir.empty()) {
     setResourceRoot(options.resDir);

@@ -5,6 +5,7 @@
 
 #include "app/game_app.hpp"
 #include "app/game_constants.hpp"
+#include "app/node_helpers.hpp"
 #include "app/player_state.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
@@ -18,6 +19,7 @@
 
 eng::Ref<eng::Scene> LoadScene::scene(LAYER_ID id) {
   auto scene = eng::Scene::create();
+  setSceneBackdrop(scene.get(), "Glacey_res/pic/ui/dialog/start_bg.png");
   if (auto layer = create(id)) scene->addChild(layer);
   return scene;
 }

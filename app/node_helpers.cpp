@@ -8,6 +8,9 @@
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
 #include "engine/actions.hpp"
+#include "engine/director.hpp"
+#include "engine/scene.hpp"
+#include "engine/texture_cache.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui/text.hpp"
@@ -64,4 +67,10 @@ void initInterfaceInStarLevel(eng::Node* parent, float y, bool open) {
     addSpriteTo(parent, "Glacey_res/pic/ui/widgets/star_box_open.png", VIRT_WIDTH - 190, y + 15, 0.5f, 0.5f, 1);
   else
     addSpriteTo(parent, "Glacey_res/pic/ui/widgets/star_box.png", VIRT_WIDTH - 190, y, 0.7f, 0.7f, 1);
+}
+
+void setSceneBackdrop(eng::Scene* scene, const std::string& path) {
+  eng::Director* d = eng::Director::current();
+  if (!scene || !d) return;
+  scene->setBackdrop(d->getTextureCache().getOrLoad(getResPath(path)));
 }

@@ -7,6 +7,7 @@
 
 namespace eng {
 class Node;
+class Scene;
 class Sprite;
 class Label;
 namespace ui {
@@ -21,3 +22,5 @@ eng::Ref<eng::Sprite> addSpriteTo(eng::Node* parent, const std::string& path, fl
 eng::Ref<eng::Label> ConvertUITextToLabel(eng::ui::Text* textWidget);
 // The star-progress bar of the star-box dialog at height y.
 void initInterfaceInStarLevel(eng::Node* parent, float y, bool open);
+// The screen's background picture also fills the window's bars around the game.
+void setSceneBackdrop(eng::Scene* scene, const std::string& path);

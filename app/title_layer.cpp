@@ -8,6 +8,7 @@
 #include "app/game_constants.hpp"
 #include "app/gg_bridge.hpp"
 #include "app/loading_layer.hpp"
+#include "app/node_helpers.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
 #include "effects/grow_button.hpp"
@@ -81,6 +82,7 @@ const std::vector<std::string>& MenuLayer::preloadedTextures() {
 
 eng::Ref<eng::Scene> MenuLayer::scene() {
   auto scene = eng::Scene::create();
+  setSceneBackdrop(scene.get(), "Glacey_res/pic_bg/menu.png");
   if (auto layer = create()) scene->addChild(layer);
   return scene;
 }

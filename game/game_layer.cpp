@@ -7,6 +7,7 @@
 
 #include "app/game_app.hpp"
 #include "app/gg_bridge.hpp"
+#include "app/node_helpers.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
 #include "board/game_board.hpp"
@@ -40,6 +41,7 @@ eng::Ref<eng::Scene> GameLayer::scene(GAME_MODE mode, int level) {
     auto layer = create(mode, level);
     if (!layer) return nullptr;
     auto scene = eng::Scene::create();
+    setSceneBackdrop(scene.get(), "Glacey_res/pic_bg_1/level_bg_common.png");
     scene->addChild(layer);
     return scene;
 }

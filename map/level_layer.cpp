@@ -7,6 +7,7 @@
 
 #include "app/game_app.hpp"
 #include "app/game_constants.hpp"
+#include "app/node_helpers.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
 #include "dialogs/lives.hpp"
@@ -44,6 +45,7 @@ eng::Node* takeNode(eng::Node* layout, const std::string& name, eng::Node* into,
 
 eng::Ref<eng::Scene> LevelLayer::scene() {
   auto scene = eng::Scene::create();
+  setSceneBackdrop(scene.get(), "Glacey_res/pic_bg/level_list_map_1.jpg");
   if (auto map = create()) scene->addChild(map);
   return scene;
 }

@@ -1,5 +1,5 @@
 // Shared parts of Backend: paths under the resource root and the
-// stretch-to-fill mapping between window pixels and design units.
+// letterboxed mapping between window pixels and design units.
 #include "engine/backend.hpp"
 
 namespace eng {
@@ -10,18 +10,14 @@ std::string Backend::fullPath(const std::string& path) const {
     return m_resourceRoot + "/" + path;
 }
 
-Vec2 Backend::viewToDesign(const Vec2& pixels) const {
-    Size win = getWindowSizeInPixels();
-    if (win.width <= 0 || win.height <= 0) return pixels;
-    return {pixels.x * m_designSize.width / win.width,
-            (win.height - pixels.y) * m_designSize.height / win.height};
+Letterbox Backend::letterbox() const { return fitLetterbox(getWindowSizeInPixels(), m_designSize); }
+
+Rect Backend::visibleDesignRect() const {
+    return windowInDesign(letterbox(), getWindowSizeInPixels(), m_designSize);
 }
 
-Vec2 Backend::designToView(const Vec2& design) const {
-    Size win = getWindowSizeInPixels();
-    if (m_designSize.width <= 0 || m_designSize.height <= 0) return design;
-    return {design.x * win.width / m_designSize.width,
-            win.height - design.y * win.height / m_designSize.height};
-}
+Vec2 Backend::viewToDesign(const Vec2& pixels) const { return windowToDesign(letterbox(), m_designSize, pixels); }
+
+Vec2 Backend::designToView(const Vec2& design) const { return designToWindow(letterbox(), m_designSize, design); }
 
 }  // namespace eng

@@ -163,13 +163,31 @@ void Director::drawFrame() {
             veil = (1.0f - t) * 2.0f;
         }
     }
+    const Rect design(0, 0, m_designSize.width, m_designSize.height);
+    const Rect window = m_backend.visibleDesignRect();
+    // Bars of at least half a design unit: the scene is clipped to its area and its backdrop fills them.
+    const bool bars = window.size.width > design.size.width + 0.5f || window.size.height > design.size.height + 0.5f;
+    if (bars && shown && shown->getBackdrop()) drawBackdrop(r, *shown->getBackdrop(), window);
+    if (bars) r.pushClip(design);
     if (shown) shown->visit(r, AffineTransform::IDENTITY, Color4B::WHITE);
+    if (bars) r.popClip();
     if (veil > 0.0f) {
         Color4B black(0, 0, 0, uint8_t(std::lround(veil * 255.0f)));
-        core_draw::drawQuad(r, AffineTransform::IDENTITY, Rect(0, 0, m_designSize.width, m_designSize.height), core_draw::QuadUV{},
-                 black, nullptr, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        core_draw::drawQuad(r, AffineTransform::IDENTITY, bars ? window : design, core_draw::QuadUV{}, black, nullptr,
+                            BlendFunc::ALPHA_NON_PREMULTIPLIED);
     }
     r.endFrame();
+}
+
+// Scaled to cover the whole window around the design area's centre, a little
+// darker so that the game itself stands out from the bars.
+void Director::drawBackdrop(Renderer& r, const Texture& texture, const Rect& window) {
+    const float tw = float(std::max(1, texture.getWidth())), th = float(std::max(1, texture.getHeight()));
+    const float s = std::max(window.size.width / tw, window.size.height / th);
+    const Vec2 centre(m_designSize.width * 0.5f, m_designSize.height * 0.5f);
+    const Rect cover(centre.x - tw * s * 0.5f, centre.y - th * s * 0.5f, tw * s, th * s);
+    core_draw::drawQuad(r, AffineTransform::IDENTITY, cover, core_draw::QuadUV{}, Color4B(190, 190, 200, 255), &texture,
+                        BlendFunc::ALPHA_NON_PREMULTIPLIED);
 }
 
 }  // namespace eng

@@ -174,7 +174,7 @@ TEST_F(DirectorTest, StoppedAnimationRunsNothingAndEndStopsForGood) {
 
 TEST_F(DirectorTest, DesignResolutionAndViewConversion) {
     backend.setWindowSizeInPixels(Size(1296, 2302));  // twice the design size
-    director->setDesignResolution(Size(648, 1151), ResolutionPolicy::StretchToFill);
+    director->setDesignResolution(Size(648, 1151), ResolutionPolicy::ShowAll);
     EXPECT_EQ(director->getVisibleSize(), Size(648, 1151));
     EXPECT_EQ(director->getVisibleOrigin(), Vec2(0, 0));
     EXPECT_EQ(director->getWinSize(), Size(648, 1151));

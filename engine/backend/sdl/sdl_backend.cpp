@@ -171,41 +171,51 @@ Size SdlBackend::getWindowSizeInPixels() const {
     return Size(float(w), float(h));
 }
 
-// Stretch-to-fill in a window (kept at the design aspect ratio); in full
-// screen the design area is letterboxed so that it is never distorted.
+// The design area keeps its aspect in every window shape and state; the bars
+// around it are the scene's backdrop (drawn by the director).
 void SdlBackend::updateViewport() {
-    const Size out = getWindowSizeInPixels();
-    const Size d = getDesignResolution();
-    m_viewX = 0;
-    m_viewY = 0;
-    m_viewW = std::max(1.0f, out.width);
-    m_viewH = std::max(1.0f, out.height);
-    const bool fullscreen = m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (fullscreen) {
-        const float s = std::min(out.width / d.width, out.height / d.height);
-        m_viewW = d.width * s;
-        m_viewH = d.height * s;
-        m_viewX = (out.width - m_viewW) * 0.5f;
-        m_viewY = (out.height - m_viewH) * 0.5f;
-    }
+    const Letterbox b = letterbox();
+    m_viewX = b.x;
+    m_viewY = b.y;
+    m_viewW = b.width;
+    m_viewH = b.height;
 }
 
-void SdlBackend::fitWindowToAspect(int width, int height) {
-    if (!m_window || m_resizing) return;
-    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
-    const Size d = getDesignResolution();
-    const int wantW = static_cast<int>(std::lround(height * d.width / d.height));
-    if (std::abs(wantW - width) > 1) {
-        m_resizing = true;
-        SDL_SetWindowSize(m_window, wantW, height);
-        m_resizing = false;
-    }
-}
-
+// A window manager carries out the window system's full-screen state; without
+// one (no frame around the window) the window would keep its size while SDL
+// draws for the screen's, so it is moved over the whole screen by hand and
+// put back where and how large it was afterwards.
 void SdlBackend::toggleFullscreen() {
     if (!m_window) return;
-    const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!m_fullscreen) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        const bool managed = SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) == 0 &&
+                             top + left + bottom + right > 0;
+        m_fullscreenByHand = !managed;
+        m_wasMaximised = SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED;
+        if (managed) {
+            SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_Rect screen{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &screen) != 0) return;
+            SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
+            SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
+            SDL_SetWindowBordered(m_window, SDL_FALSE);
+            SDL_SetWindowPosition(m_window, screen.x, screen.y);
+            SDL_SetWindowSize(m_window, screen.w, screen.h);
+        }
+        m_fullscreen = true;
+    } else {
+        if (m_fullscreenByHand) {
+            SDL_SetWindowBordered(m_window, SDL_TRUE);
+            SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+            SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+        } else {
+            SDL_SetWindowFullscreen(m_window, 0);
+            if (m_wasMaximised) SDL_MaximizeWindow(m_window);
+        }
+        m_fullscreen = false;
+    }
     updateViewport();
 }
 
@@ -216,8 +226,7 @@ Vec2 SdlBackend::windowToDesign(float x, float y) const {
     const Size out = getWindowSizeInPixels();
     const float px = x * (winW > 0 ? out.width / winW : 1.0f);
     const float py = y * (winH > 0 ? out.height / winH : 1.0f);
-    const Size d = getDesignResolution();
-    return Vec2((px - m_viewX) / m_viewW * d.width, (1.0f - (py - m_viewY) / m_viewH) * d.height);
+    return viewToDesign(Vec2(px, py));
 }
 
 void SdlBackend::setInBackground(bool background) {
@@ -237,10 +246,7 @@ void SdlBackend::pollEvents(Director& director) {
         case SDL_QUIT: m_quit = true; break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                fitWindowToAspect(e.window.data1, e.window.data2);
-                updateViewport();
-                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:

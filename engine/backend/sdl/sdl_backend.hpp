@@ -6,7 +6,7 @@
 // Supported: textured and coloured triangles (SDL_RenderGeometry, batched by
 // texture, blend and clip), the four engine blend functions, scissor clips,
 // mouse as touch 0, real touches, Escape/Backspace/AC Back as the back key,
-// F11 full screen, focus loss as going to the background, PNG screenshots.
+// F11 full screen, the design aspect kept in every window shape (letterbox), focus loss as going to the background, PNG screenshots.
 // Not supported: arbitrary custom blend factors on the software renderer
 // (they fall back to ordinary alpha blending).
 #include "engine/backend.hpp"
@@ -27,7 +27,7 @@ class SdlAudioEngine;
 class SdlTextRasterizer;
 
 struct SdlBackendOptions {
-    std::string title = "glacey";
+    std::string title = "Glacey";
     Size designSize{648.0f, 1151.0f};
     /// Render into an offscreen target of exactly the design size (no display needed).
     bool offscreen = false;
@@ -78,7 +78,6 @@ private:
     void flush();
     void applyClip();
     void updateViewport();
-    void fitWindowToAspect(int width, int height);
     void toggleFullscreen();
     Vec2 windowToDesign(float x, float y) const;
     void setInBackground(bool background);
@@ -91,8 +90,11 @@ private:
     std::unique_ptr<SdlTextRasterizer> m_text;
     std::shared_ptr<bool> m_rendererAlive = std::make_shared<bool>(true);
 
-    // Where the design area lands in the output, in pixels (letterboxed in full screen).
+    // Where the design area lands in the output, in pixels (Backend::letterbox()).
     float m_viewX = 0, m_viewY = 0, m_viewW = 1, m_viewH = 1;
+    // The window's place and size before a full screen made by hand, restored when leaving it.
+    int m_windowedX = 0, m_windowedY = 0, m_windowedW = 0, m_windowedH = 0;
+    bool m_fullscreen = false, m_fullscreenByHand = false, m_wasMaximised = false;
 
     struct Batch;
     std::unique_ptr<Batch> m_batch;
@@ -101,7 +103,6 @@ private:
     bool m_quit = false;
     bool m_inBackground = false;
     bool m_mouseDown = false;
-    bool m_resizing = false;
     std::unordered_map<long long, int> m_fingerIds; // SDL finger id -> our touch id
     int m_nextFingerId = 1;
     std::function<void()> m_onBackground, m_onForeground;

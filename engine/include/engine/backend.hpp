@@ -8,6 +8,7 @@
 #include "engine/audio.hpp"
 #include "engine/image_data.hpp"
 #include "engine/key_code.hpp"
+#include "engine/letterbox.hpp"
 #include "engine/ref.hpp"
 #include "engine/renderer.hpp"
 #include "engine/size.hpp"
@@ -45,7 +46,11 @@ public:
     /// Told by the director; a backend maps design units onto its window with it.
     virtual void setDesignResolution(const Size& designSize) { m_designSize = designSize; }
     const Size& getDesignResolution() const { return m_designSize; }
-    /// Window pixels (origin top-left, y down) to design units (origin bottom-left, y up), stretch-to-fill.
+    /// Where the design area lands in the window (aspect kept, centred, bars around).
+    Letterbox letterbox() const;
+    /// The whole window in design units (the design area plus the bars).
+    Rect visibleDesignRect() const;
+    /// Window pixels (origin top-left, y down) to design units (origin bottom-left, y up), through letterbox().
     Vec2 viewToDesign(const Vec2& pixels) const;
     Vec2 designToView(const Vec2& design) const;
 

@@ -20,9 +20,11 @@ class Backend;
 class Node;
 class Scene;
 class Scheduler;
+class Renderer;
+class Texture;
 class TextureCache;
 
-enum class ResolutionPolicy { StretchToFill };
+enum class ResolutionPolicy { ShowAll };
 
 class Director {
 public:
@@ -45,9 +47,9 @@ public:
     Scene* getRunningScene() const;
     bool isInTransition() const;
 
-    void setDesignResolution(const Size& size, ResolutionPolicy policy = ResolutionPolicy::StretchToFill);
+    void setDesignResolution(const Size& size, ResolutionPolicy policy = ResolutionPolicy::ShowAll);
     Size getWinSize() const { return m_designSize; }
-    /// Stretch-to-fill shows the whole design area.
+    /// The whole design area is always shown (letterboxed in other window shapes).
     Size getVisibleSize() const { return m_designSize; }
     Vec2 getVisibleOrigin() const { return Vec2(); }
     /// Window pixels (y down) to design units (y up), and back.
@@ -93,6 +95,7 @@ private:
     void applyPendingScene();
     void advanceTransition(float dt);
     void drawFrame();
+    void drawBackdrop(Renderer& r, const Texture& texture, const Rect& window);
     void cancelAllTouches();
 
     /// Touch or key receivers of the running scene, topmost first.
