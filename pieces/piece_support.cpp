@@ -56,7 +56,9 @@ void setFrameLoop(eng::Sprite* sprite, int frames, int size, int y, float second
         steps.push_back(eng::DelayTime::create(secondsPerFrame));
     }
     sprite->setTextureRect(eng::Rect(0, static_cast<float>(y), static_cast<float>(size), static_cast<float>(size)));
-    sprite->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
+    auto loop = eng::RepeatForever::create(eng::Sequence::create(steps));
+    loop->markCosmetic();  // the frames only pick texture rectangles
+    sprite->runAction(loop);
 }
 
 eng::Ref<eng::Label> makeLabel(const std::string& text, float size) {

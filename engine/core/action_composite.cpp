@@ -20,7 +20,16 @@ Ref<FiniteTimeAction> copyOf(const Ref<FiniteTimeAction>& a) {
     Ref<FiniteTimeAction> c = a->cloneFinite();
     return c ? c : a;
 }
+
+bool allCosmetic(const std::vector<Ref<FiniteTimeAction>>& v) {
+    return std::all_of(v.begin(), v.end(), [](const Ref<FiniteTimeAction>& a) { return a->isCosmetic(); });
+}
 }  // namespace
+
+bool Sequence::isCosmetic() const { return Action::isCosmetic() || allCosmetic(m_actions); }
+bool Spawn::isCosmetic() const { return Action::isCosmetic() || allCosmetic(m_actions); }
+bool Repeat::isCosmetic() const { return Action::isCosmetic() || !m_inner || m_inner->isCosmetic(); }
+bool RepeatForever::isCosmetic() const { return Action::isCosmetic() || m_inner->isCosmetic(); }
 
 // --- Sequence ---------------------------------------------------------------
 

@@ -10,6 +10,8 @@ bool ActionEase::initWithAction(Ref<FiniteTimeAction> action) {
     return true;
 }
 
+bool ActionEase::isCosmetic() const { return Action::isCosmetic() || m_inner->isCosmetic(); }
+
 void ActionEase::cloneInner() {
     if (Ref<FiniteTimeAction> copy = m_inner->cloneFinite()) m_inner = std::move(copy);
 }

@@ -4,17 +4,25 @@
 #include <algorithm>
 
 #include "engine/action.hpp"
+#include "engine/action_composite.hpp"
 #include "engine/action_manager.hpp"
 #include "engine/node.hpp"
 
 namespace eng {
 
+namespace {
+// An endless action that only changes looks: it may be left unstepped while nothing is drawn.
+bool isIdleLoop(const Action& a) { return dynamic_cast<const RepeatForever*>(&a) && a.isCosmetic(); }
+}  // namespace
+
 struct ActionManager::Entry {
     Node* target = nullptr;
     std::vector<Ref<Action>> actions;  // null slots are removed ones
+    std::vector<char> idle;            // per slot: an idle loop
     bool paused = false;
     bool dead = false;
     std::size_t live = 0;
+    std::size_t liveIdle = 0;  // idle loops among the live ones
 };
 
 ActionManager::ActionManager() = default;
@@ -42,8 +50,11 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     }
     e->paused = paused;
     Action* raw = action.get();
+    const bool idle = isIdleLoop(*raw);
     e->actions.push_back(std::move(action));
+    e->idle.push_back(idle);
     ++e->live;
+    e->liveIdle += idle;
     raw->startWithTarget(target);
 }
 
@@ -57,12 +68,14 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* e = findEntry(action->getTarget());
     if (!e) return;
-    for (auto& slot : e->actions) {
+    for (std::size_t k = 0; k < e->actions.size(); ++k) {
+        Ref<Action>& slot = e->actions[k];
         if (slot.get() != action) continue;
         // The slot empties before stop() so a re-entrant call cannot find it
         // again. If it is the action stepping now, update() still holds it.
         Ref<Action> keep = std::move(slot);
         --e->live;
+        e->liveIdle -= e->idle[k];
         m_needsSweep = true;
         keep->stop();
         break;
@@ -85,6 +98,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     dropEntry(e);
     e->live = 0;
+    e->liveIdle = 0;
     for (auto& slot : e->actions) {
         if (!slot) continue;
         Ref<Action> keep = std::move(slot);
@@ -97,6 +111,7 @@ void ActionManager::forgetTarget(Node* target) {
     if (!e) return;
     dropEntry(e);
     e->live = 0;
+    e->liveIdle = 0;
     for (auto& slot : e->actions) {
         if (!slot) continue;
         Ref<Action> keep = std::move(slot);
@@ -153,12 +168,14 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
+        const bool skipIdle = !m_stepsIdleLoops;
+        if (skipIdle && e->live == e->liveIdle) continue;
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
         Ref<Node> guard(e->target);
         const std::size_t actionCount = e->actions.size();
         for (std::size_t k = 0; k < actionCount && !e->dead && !e->paused; ++k) {
             Action* a = e->actions[k].get();
-            if (!a) continue;
+            if (!a || (skipIdle && e->idle[k])) continue;
             Ref<Action> keep(a);
             a->step(dt);
             if (e->dead || e->actions[k].get() != a) continue;  // stopped by a callback
@@ -171,8 +188,20 @@ void ActionManager::update(float dt) {
 
 void ActionManager::sweep() {
     m_needsSweep = false;
-    for (auto& e : m_entries)
-        if (!e->dead) std::erase_if(e->actions, [](const Ref<Action>& a) { return !a; });
+    for (auto& e : m_entries) {
+        if (e->dead) continue;
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < e->actions.size(); ++k) {
+            if (!e->actions[k]) continue;
+            if (kept != k) {
+                e->actions[kept] = std::move(e->actions[k]);
+                e->idle[kept] = e->idle[k];
+            }
+            ++kept;
+        }
+        e->actions.resize(kept);
+        e->idle.resize(kept);
+    }
     std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
 

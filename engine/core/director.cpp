@@ -126,6 +126,11 @@ void Director::setAnimationInterval(float seconds) {
     if (std::isfinite(seconds) && seconds > 0.0f) m_animationInterval = seconds;
 }
 
+void Director::setDrawing(bool on) {
+    m_drawing = on;
+    m_actionManager->setStepsIdleLoops(on);
+}
+
 void Director::end() {
     if (m_ended) return;
     m_ended = true;
@@ -142,7 +147,7 @@ void Director::mainLoopStep(float dt, bool draw) {
         m_actionManager->update(dt);
         advanceTransition(dt);
         applyPendingScene();
-        if (draw) drawFrame();
+        if (draw && m_drawing) drawFrame();
         ++m_frames;
         m_totalTime += dt;
         m_lastDt = dt;

@@ -395,4 +395,34 @@ TEST_F(ActionTest, PauseStopsActionsUntilResume) {
 }
 
 }  // namespace
+TEST_F(ActionTest, IdleLoopsRestWhileNothingIsDrawnAndStillCount) {
+    int calls = 0;
+    node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 2.0f), ScaleTo::create(0.5f, 1.0f))));
+    node->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
+    // Calls back, so it must step; a finite cosmetic action must end on time.
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; }))));
+    node->runAction(FadeTo::create(0.5f, 0));
+    auto frames = Sprite::create();
+    scene->addChild(frames);
+    auto marked = RepeatForever::create(Sequence::create(CallFunc::create([&] { ++calls; }), DelayTime::create(0.1f)));
+    marked->markCosmetic();
+    frames->runAction(marked);
+
+    director->setDrawing(false);
+    step(60);
+    EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(node->getRotation(), 0.0f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 3u);
+    EXPECT_EQ(frames->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(director->getActionManager().getNumberOfRunningActions(), 4u);
+
+    director->setDrawing(true);
+    step(15);
+    EXPECT_GT(node->getScale(), 1.0f);
+    EXPECT_GT(node->getRotation(), 0.0f);
+    EXPECT_GE(calls, 3);
+}
+
 }  // namespace eng

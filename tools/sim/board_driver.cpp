@@ -60,7 +60,12 @@ BoardDriver::BoardDriver(const std::string& resDir) {
     if (m_director) {
         m_director->setDesignResolution(eng::Size(648, 1151));
         m_director->setAnimationInterval(FRAME);
+        m_director->setDrawing(false);
     }
+}
+
+void BoardDriver::setDrawing(bool on) {
+    if (m_director) m_director->setDrawing(on);
 }
 
 BoardDriver::~BoardDriver() {

@@ -74,6 +74,10 @@ public:
 
     // Invariant checking after every frame; the first violation is kept.
     void setChecking(bool on) { m_checking = on; }
+    // Drawing every frame on the headless renderer, as a watched game does
+    // (default off: nobody looks, so there is no draw pass and idle loops
+    // rest). The results are the same either way.
+    void setDrawing(bool on);
     const std::string& violation() const { return m_violation; }
     // The invariants now; empty when they hold.
     std::string checkInvariants() const;

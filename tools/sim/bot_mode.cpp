@@ -39,7 +39,8 @@ bool parseLevelRange(const std::string& text, std::vector<int>& out, std::string
 std::vector<BotRunResult> playLevelRuns(const BotOptions& options, int level) {
     std::vector<BotRunResult> runs;
     for (int r = 0; r < options.runs; ++r)
-        runs.push_back(playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r), options.check));
+        runs.push_back(
+            playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r), options.check, options.draw));
     return runs;
 }
 
@@ -135,7 +136,7 @@ BotReport runBot(const BotOptions& options, const std::function<void(int, int)>&
             ::close(fds[0]);
             for (int r = 0; r < options.runs; ++r)
                 writeAll(fds[1], encode(playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r),
-                                                      options.check)));
+                                                      options.check, options.draw)));
             ::close(fds[1]);
             std::fflush(nullptr);
             ::_exit(0);

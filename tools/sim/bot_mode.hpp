@@ -15,6 +15,7 @@ struct BotOptions {
     long seed = 1;
     int jobs = 1;
     bool check = false;
+    bool draw = false;  // draw every frame (slower; the same results)
     std::string resDir;
 };
 

@@ -38,12 +38,13 @@ long deriveSeed(long baseSeed, int level, int run) {
     return static_cast<long>(x & 0x7FFFFFFFull);
 }
 
-BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check) {
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw) {
     BotRunResult r;
     r.level = level;
     r.seed = seed;
     SessionDriver session(resDir);
     session.setChecking(check);
+    session.setDrawing(draw);
     if (!session.open(level, seed, r.error)) return r;
     GameLayer* screen = session.screen();
     r.movesGiven = screen->m_nMoves;

@@ -24,8 +24,9 @@ struct BotRunResult {
 // The seed of run `run` of `level` under the base seed: the same three give the same seed.
 long deriveSeed(long baseSeed, int level, int run);
 
-// Plays `level` once; never throws. `check`: the board's invariants after every frame.
-BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check);
+// Plays `level` once; never throws. `check`: the board's invariants after
+// every frame; `draw`: draw every frame (see SessionDriver::setDrawing).
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw = false);
 
 struct BotLevelStats {
     int level = 0;

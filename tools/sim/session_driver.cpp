@@ -40,7 +40,12 @@ SessionDriver::SessionDriver(const std::string& resDir) {
     if (m_director) {
         m_director->setDesignResolution(eng::Size(648, 1151));
         m_director->setAnimationInterval(FRAME);
+        m_director->setDrawing(false);
     }
+}
+
+void SessionDriver::setDrawing(bool on) {
+    if (m_director) m_director->setDrawing(on);
 }
 
 SessionDriver::~SessionDriver() {

@@ -44,6 +44,10 @@ public:
     SessionEnd end() const;
 
     void setChecking(bool on) { m_checking = on; }
+    // Drawing every frame on the headless renderer, as a watched game does
+    // (default off: nobody looks, so there is no draw pass and idle loops
+    // rest). The results are the same either way.
+    void setDrawing(bool on);
     const std::string& violation() const { return m_violation; }
     unsigned long frames() const { return m_frames; }
     // Board time since the level was opened, in seconds.

@@ -23,9 +23,9 @@ namespace {
 void usage(FILE* out) {
     std::fprintf(out,
                  "usage: glacey-sim --level N|FILE [--seed S] [--swaps \"COL,ROW,DIR;...\"] [--dump]\n"
-                 "                  [--frames N] [--check] [--res-dir DIR]\n"
+                 "                  [--frames N] [--check] [--draw] [--res-dir DIR]\n"
                  "       glacey-sim --bot --level N|A-B|FILE [--runs R] [--seed S] [--jobs J]\n"
-                 "                  [--json FILE] [--check] [--res-dir DIR]\n"
+                 "                  [--json FILE] [--check] [--draw] [--res-dir DIR]\n"
                  "  --level N|FILE  level number (Glacey_res/levels/N.tmx) or a level file\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --swaps LIST    swaps made each time the board takes touches again;\n"
@@ -33,6 +33,7 @@ void usage(FILE* out) {
                  "  --dump          print the board after the initial fill and after each swap\n"
                  "  --frames N      also print the board every N frames\n"
                  "  --check         check the board's invariants after every frame\n"
+                 "  --draw          draw every frame as a watched game does (slower, same results)\n"
                  "  --res-dir DIR   folder holding Glacey_res/ (default: GLACEY_RES_DIR or ./res)\n"
                  "  --bot           a bot plays the levels through the game screen\n"
                  "  --runs R        games per level (default 1), each with a seed derived from S\n"
@@ -91,7 +92,7 @@ int runBotMode(BotOptions options, const std::string& level, const std::string& 
 int main(int argc, char** argv) {
     std::string level, swapsText, resDir;
     long seed = 1;
-    bool dump = false, check = false, bot = false;
+    bool dump = false, check = false, bot = false, draw = false;
     long everyFrames = 0;
     BotOptions botOptions;
     std::string jsonFile;
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
             dump = true;
         } else if (a == "--check") {
             check = true;
+        } else if (a == "--draw") {
+            draw = true;
         } else {
             usage(stderr);
             return fail("unknown option " + a);
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
         if (dump || everyFrames > 0 || !swapsText.empty()) return fail("--bot makes its own swaps: no --swaps, --dump or --frames");
         botOptions.seed = seed;
         botOptions.check = check;
+        botOptions.draw = draw;
         botOptions.resDir = resDir;
         return runBotMode(botOptions, level, jsonFile);
     }
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
 
     BoardDriver driver(resDir);
     driver.setChecking(check);
+    driver.setDrawing(draw);
     if (!driver.load(level, seed, error)) return fail(error);
 
     int after = 0, lastResult = 0, moves = 0;

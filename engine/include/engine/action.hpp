@@ -34,11 +34,18 @@ public:
     void setTag(int tag) { m_tag = tag; }
     /// Lets go of a target that is being destroyed, without stop() touching it.
     void forgetTarget() { m_target = nullptr; }
+    /// Whether the action only changes how its node looks (scale, turn,
+    /// opacity, colour, frames) and never calls back into the program. An
+    /// endless cosmetic loop need not step while nothing is drawn.
+    virtual bool isCosmetic() const { return m_cosmetic; }
+    /// Declares an action cosmetic although it calls back (a frame loop that
+    /// only sets texture rectangles, say).
+    void markCosmetic() { m_cosmetic = true; }
 
 protected:
     Action() = default;
     /// Copies the settings, not the run: the copy has no target.
-    Action(const Action& other) : RefCounted(other), m_tag(other.m_tag) {}
+    Action(const Action& other) : RefCounted(other), m_tag(other.m_tag), m_cosmetic(other.m_cosmetic) {}
     ~Action() override = default;
 
     /// Counts starts, so a compound action can tell, after running a child
@@ -51,6 +58,7 @@ protected:
 
 private:
     unsigned m_runs = 0;
+    bool m_cosmetic = false;
 };
 
 /// An action with a known duration (seconds; 0 for instant ones).

@@ -16,6 +16,7 @@ class Sequence : public ActionInterval {
 public:
     /// Copies the members too.
     Ref<Action> clone() const override;
+    bool isCosmetic() const override;
     static Ref<Sequence> create(std::vector<Ref<FiniteTimeAction>> actions);
     template <class... A>
         requires(sizeof...(A) > 0 && (std::convertible_to<A, Ref<FiniteTimeAction>> && ...))
@@ -40,6 +41,7 @@ class Spawn : public ActionInterval {
 public:
     /// Copies the members too.
     Ref<Action> clone() const override;
+    bool isCosmetic() const override;
     static Ref<Spawn> create(std::vector<Ref<FiniteTimeAction>> actions);
     template <class... A>
         requires(sizeof...(A) > 0 && (std::convertible_to<A, Ref<FiniteTimeAction>> && ...))
@@ -61,6 +63,7 @@ class Repeat : public ActionInterval {
 public:
     /// Copies the members too.
     Ref<Action> clone() const override;
+    bool isCosmetic() const override;
     static Ref<Repeat> create(Ref<FiniteTimeAction> action, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -78,6 +81,7 @@ class RepeatForever : public Action {
 public:
     /// Copies the members too.
     Ref<Action> clone() const override;
+    bool isCosmetic() const override;
     static Ref<RepeatForever> create(Ref<FiniteTimeAction> action);
     void startWithTarget(Node* target) override;
     void stop() override;

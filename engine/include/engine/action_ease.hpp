@@ -14,6 +14,7 @@ public:
     void stop() override;
     void update(float t) override;
     FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
+    bool isCosmetic() const override;
 
 protected:
     bool initWithAction(Ref<FiniteTimeAction> action);

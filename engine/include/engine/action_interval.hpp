@@ -13,6 +13,7 @@ namespace eng {
 /// Waits.
 class DelayTime : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new DelayTime(*this)); }
     static Ref<DelayTime> create(float duration);
     void update(float t) override;
@@ -83,6 +84,7 @@ private:
 
 class ScaleTo : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new ScaleTo(*this)); }
     static Ref<ScaleTo> create(float duration, float scale);
     static Ref<ScaleTo> create(float duration, float scaleX, float scaleY);
@@ -109,6 +111,7 @@ private:
 /// Turns the shorter way to `degrees` (clockwise positive).
 class RotateTo : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new RotateTo(*this)); }
     static Ref<RotateTo> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -122,6 +125,7 @@ private:
 
 class RotateBy : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new RotateBy(*this)); }
     static Ref<RotateBy> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -135,6 +139,7 @@ private:
 /// Opacity from its value at start to `opacity`.
 class FadeTo : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new FadeTo(*this)); }
     static Ref<FadeTo> create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
@@ -159,6 +164,7 @@ public:
 
 class TintTo : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new TintTo(*this)); }
     static Ref<TintTo> create(float duration, uint8_t r, uint8_t g, uint8_t b);
     void startWithTarget(Node* target) override;
@@ -172,6 +178,7 @@ private:
 /// Adds signed amounts to the colour at start (clamped to 0..255).
 class TintBy : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new TintBy(*this)); }
     static Ref<TintBy> create(float duration, int16_t dr, int16_t dg, int16_t db);
     void startWithTarget(Node* target) override;

@@ -7,6 +7,9 @@
 // during update(dt) first steps in the next frame; one stopped during
 // update(dt) never steps again. A finished action is stopped and dropped in
 // the step that finishes it.
+//
+// Idle loops (endless cosmetic actions, see Action::isCosmetic) can be left
+// unstepped while nothing is drawn; they still count as running.
 
 #include <cstddef>
 #include <memory>
@@ -44,6 +47,10 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
+    /// Whether idle loops step (default true). Set by the director when it stops or starts drawing.
+    void setStepsIdleLoops(bool on) { m_stepsIdleLoops = on; }
+    bool stepsIdleLoops() const { return m_stepsIdleLoops; }
+
 protected:
     ~ActionManager() override;
 
@@ -57,6 +64,7 @@ private:
     std::vector<std::unique_ptr<Entry>> m_entries;  // in order of first action
     bool m_updating = false;
     bool m_needsSweep = false;
+    bool m_stepsIdleLoops = true;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@ class Sprite;
 
 class Animate : public ActionInterval {
 public:
+    bool isCosmetic() const override { return true; }
     Ref<Action> clone() const override { return Ref<Action>(new Animate(*this)); }
     /// An animation without frames takes no time and changes nothing.
     static Ref<Animate> create(const Animation& animation);

@@ -63,6 +63,11 @@ public:
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
+    /// Drawing on (default) or off, for runs nobody watches (the simulator):
+    /// frames then update without a draw pass, and idle loops (endless
+    /// cosmetic actions) pause their stepping while still counting as running.
+    void setDrawing(bool on);
+    bool isDrawing() const { return m_drawing; }
     /// Asks the program to end: the backend is told and later frames do nothing.
     void end();
     bool isEnded() const { return m_ended; }
@@ -116,6 +121,7 @@ private:
     Size m_designSize{648.0f, 1151.0f};
     float m_animationInterval = 1.0f / 60.0f;
     bool m_animating = true;
+    bool m_drawing = true;
     bool m_ended = false;
     unsigned long long m_frames = 0;
     double m_totalTime = 0.0;
