@@ -14,6 +14,7 @@
 #include "tests/support/level_sandbox.hpp"
 #include "tools/sim/bot_mode.hpp"
 #include "tools/sim/bot_report.hpp"
+#include "tools/sim/quick_win_check.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ class CraftedRes {
 public:
     CraftedRes() : sandbox("glacey-sim-bot-test"), root(sandbox.root()) { sandbox.writeLevel(LEVEL, levelText()); }
 
-    static std::string levelText() {
+    static std::string levelText(int reds = 12) {
         const int n = 6;
         std::ostringstream out;
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.8\" orientation=\"orthogonal\" "
@@ -37,7 +38,7 @@ public:
             << "  <property name=\"ColorProbability\" value=\"1,1,1,1\"/>\n"
             << "  <property name=\"moves\" value=\"20\"/>\n"
             << "  <property name=\"scores\" value=\"500,1000,2000\"/>\n"
-            << "  <property name=\"target_count\" value=\"12\"/>\n"
+            << "  <property name=\"target_count\" value=\"" << reds << "\"/>\n"
             << "  <property name=\"target_index\" value=\"1\"/>\n"
             << " </properties>\n <tileset firstgid=\"1\" source=\"tilesets/pieces.tsx\"/>\n"
             << " <tileset firstgid=\"105\" source=\"tilesets/cells.tsx\"/>\n";
@@ -145,4 +146,14 @@ TEST(SimBot, CommandLine) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"wins\": 2"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("\"frames_per_second\""), std::string::npos);
+}
+
+TEST(SimBot, FindsALevelThatOneSwapWins) {
+    CraftedRes res;
+    constexpr int ONE_RED = 31;
+    res.sandbox.writeLevel(ONE_RED, CraftedRes::levelText(1));
+    const auto found = quickWinFindings(res.root.string(), ONE_RED, 4);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("one swap meets the goals in"), std::string::npos) << found[0];
+    EXPECT_TRUE(quickWinFindings(res.root.string(), LEVEL, 4).empty());
 }

@@ -1,5 +1,5 @@
 // glacey-levels: checks and inspects level files.
-//   validate FILE...   one line "FILE: problem" per problem; exit 1 when any
+//   validate [--runs R] FILE...   one line "FILE: problem" per problem; exit 1 when any
 //   dump FILE          the level record and map properties as JSON
 //   classify DIR       "N TYPE" for each level 1..300 found in DIR
 #include <sys/stat.h>
@@ -10,21 +10,43 @@
 #include <vector>
 
 #include "engine/tmx_map.hpp"
+#include "app/text_list.hpp"
 #include "level/level_checks.hpp"
+#include "level/level_design_checks.hpp"
 #include "level/level_classification.hpp"
 #include "level/levels_data.hpp"
 #include "level_dump.hpp"
+#include "tools/sim/quick_win_check.hpp"
 
 namespace {
 
 int usage() {
-  std::cerr << "Usage: glacey-levels validate FILE...\n"
+  std::cerr << "Usage: glacey-levels validate [--runs R] [--res-dir DIR] FILE...\n"
                "       glacey-levels dump FILE\n"
                "       glacey-levels classify DIR\n";
   return 2;
 }
 
-int validate(const std::vector<std::string>& files) {
+int validate(std::vector<std::string> args) {
+  int runs = 0;
+  std::string resDir = GLACEY_DEFAULT_RES_DIR;
+  std::vector<std::string> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if ((args[i] == "--runs" || args[i] == "--res-dir") && i + 1 < args.size()) {
+      const std::string& v = args[++i];
+      if (args[i - 1] == "--res-dir") {
+        resDir = v;
+      } else if (!isInteger(v) || toInt(v) < 1 || toInt(v) > 10000) {
+        std::cerr << "glacey-levels: --runs wants a number of games 1..10000, not '" << v << "'\n";
+        return 2;
+      } else {
+        runs = toInt(v);
+      }
+      continue;
+    }
+    files.push_back(args[i]);
+  }
+  if (files.empty()) return usage();
   bool ok = true;
   for (const auto& file : files) {
     auto loaded = eng::TmxMap::loadFile(file);
@@ -36,6 +58,20 @@ int validate(const std::vector<std::string>& files) {
     auto problems = checkLevelMap(*loaded.map);
     auto lint = lintLevelMap(*loaded.map);
     problems.insert(problems.end(), lint.begin(), lint.end());
+    if (problems.empty()) {
+      std::vector<std::string> unused;
+      if (auto record = LevelsData::recordFromMap(*loaded.map, unused)) {
+        auto design = designCheckLevel(*loaded.map, *record);
+        problems.insert(problems.end(), design.begin(), design.end());
+        if (runs > 0) {
+          const int level = LevelsData::standInLevelNumber(file, LEVEL_FILE_COUNT);
+          LevelsData::standInLevelFile(level, file);
+          auto played = quickWinFindings(resDir, level, runs);
+          LevelsData::standInLevelFile(0, "");
+          problems.insert(problems.end(), played.begin(), played.end());
+        }
+      }
+    }
     for (const auto& p : problems) std::cout << file << ": " << p << "\n";
     if (!problems.empty()) ok = false;
   }

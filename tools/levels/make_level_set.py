@@ -182,7 +182,7 @@ class Board:
     def solid(self, c, r):
         # a trapped piece does not move either
         return (self.jewels.get((c, r)) in SOLID or (c, r) in self.lock_cells
-                or (c, r) in self.lv.layers.get("masks", {}))
+                or (c, r) in self.lv.layers.get("masks", {}) or (c, r) in self.bee_zone)
 
     def supplied_all(self):
         """Every free cell can be refilled after the start (blocks and chained
@@ -505,8 +505,12 @@ def add_locks(b, rng, d, work, colours):
         lock = rng.choice(cells)
         colour = rng.randint(1, colours)
         count = 5 + int(d * 10) + rng.randint(0, 3)
-        b.lv.lock_group(cells)
+        # chained cells never move: the cells beside and below must keep a source
         b.lock_cells |= set(cells)
+        if not b.supplied_all():
+            b.lock_cells -= set(cells)
+            continue
+        b.lv.lock_group(cells)
         used |= set(cells)
         for (c, r) in cells:
             if (c, r) != lock:
@@ -571,13 +575,30 @@ def add_rocket_pads(b, rng, d, work, goal_types):
 
 
 def add_bees(b, rng, d, work):
+    wanted = 1 + (1 if d > 0.6 and len(b.cells()) >= 70 else 0)
+    # A bee traps the pieces on the eight cells around it, and trapped pieces
+    # never fall: a bee higher than the second row would shut the cells under
+    # its nets off from every refill. Bees sit on honeycombs low on the board.
+    low = [cl for cl in b.cells() if cl[1] <= 1 and 1 <= cl[0] <= b.w - 2]
+    rng.shuffle(low)
+    bees = []
+    for cell in low:
+        if len(bees) >= wanted:
+            break
+        if not b.place_solids([cell], lambda cl: HONEYCOMB, 1, symmetric=False):
+            continue
+        c, r = cell
+        before = set(b.bee_zone)
+        b.bee_zone |= {(c + dc, r + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1) if b.exists(c + dc, r + dr)}
+        if b.supplied_all():
+            bees.append(cell)
+        else:
+            b.bee_zone = before
+            del b.jewels[cell]
     cand = [cl for cl in b.cells() if 2 <= cl[1] <= b.h - 3 and 1 <= cl[0] <= b.w - 2]
     rng.shuffle(cand)
-    combs = b.place_solids(cand, lambda cl: HONEYCOMB, 2 + (2 if d > 0.5 else 0))
-    bees = combs[:1 + (1 if d > 0.6 and len(b.cells()) >= 70 else 0)]
+    b.place_solids(cand, lambda cl: HONEYCOMB, 1 + (2 if d > 0.5 else 0))
     b.lv.put("bee", bees, 0)
-    for (c, r) in bees:
-        b.bee_zone |= {(c + dc, r + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1) if b.exists(c + dc, r + dr)}
     work.moves += 1.5 * len(bees)
     return None
 
@@ -618,9 +639,10 @@ def build(number):
         shape_fn = rng.choice(MID_SHAPES + HARD_SHAPES + [shape_cut_corners])
     if mode == CAKE and shape_fn is shape_islands:
         shape_fn = shape_diamond
+    # ten columns are as wide as the screen shows at the usual board scale
+    w = min(w, 10)
     if w % 2 == 0 and shape_fn in (shape_islands, shape_ring):
-        w += 1
-    w = min(w, 11)
+        w = w - 1 if w == 10 else w + 1
     shape = shape_fn(w, h, rng)
     b = Board(number, shape)
     if b.lv.w != w or len(b.cells()) < 0.55 * w * h:

@@ -175,10 +175,11 @@ def levels():
     # 6: masks and two lock groups.
     lv = Level(6, FULL9, moves=22, scores="7500,16000,24500", target_index="48,3", target_count="6,25",
                ColorProbability=FIVE, lock_info="2,7,1,8;5,1,3,6")
-    lv.put("masks", [(1, 3), (7, 3)], 48).put("masks", [(3, 4), (5, 4)], 49).put("masks", [(4, 2), (4, 6)], 50)
-    lv.lock_group(rect(1, 6, 3, 7)).lock_group(rect(5, 1, 6, 2))
+    lv.put("masks", [(1, 3), (7, 3)], 48).put("masks", [(3, 4), (5, 4)], 49).put("masks", [(4, 2), (6, 6)], 50)
+    # Two chained columns, not three: the cells below them must keep a source.
+    lv.lock_group(rect(1, 6, 2, 7)).lock_group(rect(5, 1, 6, 2))
     # Chained cells are never refilled: their pieces are placed (the lock cells stay free).
-    for cell, colour in {(1, 7): 1, (3, 7): 2, (1, 6): 3, (2, 6): 4, (3, 6): 5,
+    for cell, colour in {(1, 7): 1, (1, 6): 3, (2, 6): 4,
                          (6, 1): 2, (5, 2): 5, (6, 2): 1}.items():
         lv.put("jewels", [cell], colour)
     out.append(lv)
@@ -206,7 +207,8 @@ def levels():
     # 9: spreading chocolate, dead weights and jewel blocks.
     lv = Level(9, FULL9, moves=16, scores="5000,11000,17000", target_index="97,5", target_count="4,25",
                ColorProbability=FIVE)
-    lv.put("jewels", rect(7, 7, 8, 8), 97)
+    # three pieces of chocolate, not a square: the corner cell below keeps a source
+    lv.put("jewels", [(7, 8), (8, 8), (8, 7)], 97)
     lv.put("jewels", [(1, 8), (4, 8)], 98)
     lv.put("jewels", [(0, 0), (1, 0)], 78).put("jewels", [(3, 0), (4, 0)], 84).put("jewels", [(6, 0)], 87)
     lv.put("jewels", [(7, 0)], 90).put("jewels", [(8, 0)], 93).put("jewels", [(2, 0)], 80)
@@ -227,19 +229,22 @@ def levels():
     # 11: honeycombs with bees, and splitters.
     lv = Level(11, FULL9, moves=15, scores="6500,14000,21500", target_index="1,2,3", target_count="30,30,30",
                ColorProbability=FIVE, splitter_info="1:0,0,3,2;2:5,6,8,8;0:3,3,5,5")
-    lv.put("jewels", [(0, 4), (8, 4), (4, 8)], 102)
-    lv.put("bee", [(0, 4), (8, 4)], 0)
+    # Bees on the second row: the pieces they trap around them must not
+    # shut off the cells below from every refill.
+    lv.put("jewels", [(0, 1), (8, 1), (4, 8)], 102)
+    lv.put("bee", [(0, 1), (8, 1)], 0)
     lv.put("jewels", [(2, 2)], 94).put("jewels", [(6, 2)], 95).put("jewels", [(4, 5)], 96)
     out.append(lv)
 
-    # 12: a short wide board (7 rows), fixed walls, special weights and decoration.
-    shape = ["...........", "...........", "....   ....", "....   ....", "...........", "...........",
-             "..........."]
+    # 12: a short wide board (7 rows, 10 columns: the widest the screen shows
+    # whole at the usual board scale), fixed walls, special weights and decoration.
+    shape = ["..........", "..........", "....  ....", "....  ....", "..........", "..........",
+             ".........."]
     lv = Level(12, shape, moves=20, scores="5000,11000,16500", target_index="2,4", target_count="40,30",
                ColorProbability=SIX, Color_Special="6,0,2,12", coins="5", bg="1")
-    lv.decorate([(4, 4), (6, 4)], 0).decorate([(5, 3)], 2).decorate([(5, 4)], 3)
-    lv.put("wall_top", [(c, 1) for c in (0, 2, 8, 10)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
-    lv.put("covers", rect(0, 5, 2, 6), 45).put("covers", rect(8, 5, 10, 6), 44)
+    lv.decorate([(4, 4)], 0).decorate([(4, 3)], 2).decorate([(5, 4)], 3)
+    lv.put("wall_top", [(c, 1) for c in (0, 2, 7, 9)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
+    lv.put("covers", rect(0, 5, 2, 6), 45).put("covers", rect(7, 5, 9, 6), 44)
     out.append(lv)
     return out
 

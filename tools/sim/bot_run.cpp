@@ -38,7 +38,7 @@ long deriveSeed(long baseSeed, int level, int run) {
     return static_cast<long>(x & 0x7FFFFFFFull);
 }
 
-BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw) {
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw, int moveLimit) {
     BotRunResult r;
     r.level = level;
     r.seed = seed;
@@ -51,6 +51,7 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
     // Bound on board time: generous for every move plus the win sequence;
     // a session still open after it is stuck.
     const float limit = 120.0f * static_cast<float>(std::max(1, r.movesGiven) + 5);
+    int swapsMade = 0;
     while (session.end() == SessionEnd::Playing) {
         if (session.boardTime() > limit) {
             r.error = "the session was not decided within " + std::to_string(static_cast<int>(limit)) +
@@ -58,10 +59,12 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
             break;
         }
         if (session.readyForSwap()) {
+            if (moveLimit >= 0 && swapsMade >= moveLimit) break;
             // A board without a swap reshuffles on its own; keep stepping.
             if (auto choice = chooseSwap(session.board(), screen)) {
                 const SimSwap& sw = choice->swap;
                 const int answer = session.swap(sw);
+                ++swapsMade;
                 if (answer < SWAP_MATCH_AT_TARGET) {
                     r.error = "the board refused a swap it offered: " + describeSwap(session.board(), sw, answer);
                     break;

@@ -26,7 +26,9 @@ long deriveSeed(long baseSeed, int level, int run);
 
 // Plays `level` once; never throws. `check`: the board's invariants after
 // every frame; `draw`: draw every frame (see SessionDriver::setDrawing).
-BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw = false);
+// `moveLimit` >= 0 stops the run, undecided, when the board waits after that many swaps.
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw = false,
+                           int moveLimit = -1);
 
 struct BotLevelStats {
     int level = 0;

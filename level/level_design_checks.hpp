@@ -1,0 +1,31 @@
+#pragma once
+// Design checks of a level that loads: what play would find the hard way.
+// Each finding is one sentence naming the cell or goal; the designer judges.
+#include <string>
+#include <vector>
+
+namespace eng {
+class TmxMap;
+}
+struct LevelRecord;
+
+// The usual board scale of the game screen and the width of its design
+// screen, in screen units.
+constexpr float USUAL_BOARD_SCALE = 0.49f;
+constexpr float DESIGN_SCREEN_WIDTH = 648.0f;
+
+// Cells no piece can reach while the blocks, traps, chained cells and the
+// nets a bee throws around itself stand above them (the refill's own rules: straight and diagonal sources, walls,
+// channels); such a cell stays empty until they break.
+std::vector<std::string> unreachableCells(const LevelRecord& level);
+
+// Cells that stand partly off the screen at the usual scale (the board is
+// centred on its map's full width).
+std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level);
+
+// Goals that no play can meet: a colour nothing draws, more covers, traps,
+// sandwiches, candles or fish asked for than the board holds.
+std::vector<std::string> unmeetableGoals(const eng::TmxMap& map, const LevelRecord& level);
+
+// All three.
+std::vector<std::string> designCheckLevel(const eng::TmxMap& map, const LevelRecord& level);
