@@ -1,7 +1,8 @@
 #pragma once
 // What the host platform offers the game: toasts, analytics, adverts,
 // rating and the exit and promotion windows. The desktop implementation is
-// DesktopHost; tests use scripted hosts.
+// DesktopHost, the one for a Java host JniHost (app/jni/); tests use
+// scripted hosts.
 #include <string>
 
 class HostServices {

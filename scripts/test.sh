@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/install-test-deps.sh
 scripts/build.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 # Nothing in the tests needs a display or a sound card.
