@@ -2,12 +2,14 @@
 // and stars, mascot), the boss bar, the level number, the cell highlights,
 // the five-moves banner, the textures preloaded for the level.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/game_constants.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
+#include "board/board_fit.hpp"
 #include "board/game_board.hpp"
 #include "engine/actions.hpp"
 #include "engine/armature_data.hpp"
@@ -41,6 +43,17 @@ std::string smallVariant(const std::string& path) {
 }
 
 }  // namespace
+
+void GameLayer::placeBoard(GameBoard* board) const {
+    const eng::Node* map = board->m_pMap;
+    const eng::Size size = map ? map->getContentSize() : eng::Size(BOARD_SIZE * CELL_SIZE, BOARD_SIZE * CELL_SIZE);
+    const int columns = static_cast<int>(std::lround(size.width / CELL_SIZE));
+    const int rows = static_cast<int>(std::lround(size.height / CELL_SIZE));
+    const BoardFit fit = fitBoard(columns, rows, boardAreaFor(m_nLevelType == LEVEL_BOSS),
+                                  m_nLevelType == LEVEL_CAKE ? CAKE_EXIT_ROWS : 0.0f);
+    board->setScale(fit.scale);
+    board->setPosition(Vec2(fit.left, fit.bottom));
+}
 
 float GameLayer::getChangePositionY(float y) { return y + (VIRT_HEIGHT - y) / VIRT_HEIGHT * 100.0f; }
 
@@ -157,9 +170,10 @@ void GameLayer::showGoalTick(int goal, int z) {
 }
 
 void GameLayer::buildBossBar() {
-    auto Y = getChangePositionY;
+    // In its own strip under the mascot panel, clear of the mascot and the board.
+    const float y = GAME_BOARD_AREA.top - BOSS_BAR_STRIP / 2;
     auto bar = game_ui::sprite("Glacey_res/pic/snowman/blood_bar_0.png");
-    bar->setPosition(Vec2(VIRT_WIDTH / 2.0f - 5, Y(910)));
+    bar->setPosition(Vec2(VIRT_WIDTH / 2.0f - 5, y));
     addChild(bar, 2);
     m_pBossBar = bar.get();
     auto fill = game_ui::sprite("Glacey_res/pic/snowman/blood_bar_1.png");
@@ -169,7 +183,7 @@ void GameLayer::buildBossBar() {
     m_pBossBarFill = fill.get();
     auto label = game_ui::outlinedLabel(" ", 25, 2, eng::Color4B(0, 0, 0, 255));
     label->setScaleX(0.8f);
-    label->setPosition(Vec2(VIRT_WIDTH / 2.0f, Y(928)));
+    label->setPosition(Vec2(VIRT_WIDTH / 2.0f, y + 2));
     addChild(label, 2);
     m_pBossLabel = label.get();
 }
@@ -180,9 +194,9 @@ void GameLayer::initInterface() {
 
     char text[32];
     std::snprintf(text, sizeof text, "LEVEL %d", g_nLevelIndex);
-    auto level = game_ui::outlinedLabel(text, 40, 0);
-    // Just under the board's lower edge, so the text never covers the bottom row.
-    level->setPosition(Vec2(450, m_pBoard ? m_pBoard->getPositionY() - 30 : 0));
+    // Outlined, in the gap under the goal panel beside the mascot: never over the board or its exits.
+    auto level = game_ui::outlinedLabel(text, 30, 3);
+    level->setPosition(Vec2(92, 882));
     addChild(level, 4);
 
     m_bStarReached = {0, 0, 0};

@@ -113,8 +113,7 @@ bool GameLayer::init(GAME_MODE, int) {
         return false;
     }
     board->setAnchorPoint(eng::Vec2(0, 0));
-    board->setScale(0.49f);
-    board->setCenterPos(eng::Vec2(VIRT_WIDTH * 0.5f, getChangePositionY(VIRT_HEIGHT * 0.5f - 50)));
+    placeBoard(board.get());
     board->setTouchEnabled(true);
     addChild(board, 3, TAG_GAME_BOARD);
     m_pBoard = board.get();

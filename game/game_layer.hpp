@@ -181,6 +181,8 @@ public:
 
 private:
     void buildScreen();
+    // Scale and place the board so that its map fits the free area (board_fit.hpp).
+    void placeBoard(GameBoard* board) const;
     void buildBoosterBar();
     void buildGoalPanel();
     void buildBossBar();
