@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/desktop_gift.hpp"
+#include "app/gg_bridge.hpp"
+
 DesktopHost::DesktopHost(std::string analyticsFile) : m_analyticsFile(std::move(analyticsFile)) {}
 
 void DesktopHost::sendLevelLog(int level, int kind) {
@@ -27,3 +30,11 @@ void DesktopHost::showToast(const std::string& text) {
 void DesktopHost::exitAlert() {
   if (m_exitQuestion) m_exitQuestion();
 }
+
+bool DesktopHost::hasRewardVideoAds() { return m_pGift && m_pGift->secondsLeft() == 0; }
+
+void DesktopHost::showRewardVideoAds() {
+  if (m_pGift && m_pGift->claim()) GGBridge::rewardedVideoFinished();
+}
+
+int DesktopHost::rewardedGiftSecondsLeft() { return m_pGift ? m_pGift->secondsLeft() : -1; }

@@ -1,11 +1,14 @@
 #pragma once
 // The host services of the desktop game: toasts drawn on screen, analytics
-// appended to a file only when asked for, no adverts, and the game's own
-// exit question for the exit window. Rating and promotion windows do nothing.
+// appended to a file only when asked for, no adverts, the rewarded offer as a
+// free gift on a cool-down (DesktopGift), and the game's own exit question
+// for the exit window. Rating and promotion windows do nothing.
 #include <functional>
 #include <string>
 
 #include "app/host_services.hpp"
+
+class DesktopGift;
 
 class DesktopHost : public HostServices {
  public:
@@ -17,12 +20,18 @@ class DesktopHost : public HostServices {
   // Shows toasts; the desktop game passes showToastOnScreen. Without one a
   // toast goes to stderr.
   void setToastPresenter(std::function<void(const std::string&)> show) { m_toastPresenter = std::move(show); }
+  // The gift behind the rewarded offer (not owned; null: no offer).
+  void setGift(DesktopGift* gift) { m_pGift = gift; }
 
   void showToast(const std::string& text) override;
   void sendLevelLog(int level, int kind) override;
   bool hasInterstitial() override { return false; }
-  bool hasRewardVideoAds() override { return false; }
-  void showRewardVideoAds() override {}
+  // Ready when the gift is; "showing" it takes the gift and reports it
+  // through the rewarded-video finish path.
+  bool hasRewardVideoAds() override;
+  void showRewardVideoAds() override;
+  int rewardedGiftSecondsLeft() override;
+  bool showsAdverts() override { return false; }
   void delayShowInterstitial(float, int) override {}
   void rateApp() override {}
   void exitAlert() override;
@@ -34,6 +43,7 @@ class DesktopHost : public HostServices {
  private:
   std::string m_analyticsFile;
   std::function<void()> m_exitQuestion;
+  DesktopGift* m_pGift = nullptr;
   std::function<void(const std::string&)> m_toastPresenter;
 };
 

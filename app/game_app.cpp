@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/desktop_gift.hpp"
 #include "app/desktop_host.hpp"
 #include "app/gg_bridge.hpp"
 #include "app/player_state.hpp"
@@ -61,7 +62,6 @@ void GameApp::loadSetting() {
   // A stored 0 or negative level would open no level button at all.
   if (g_nAvailableLevelIndex < 1) g_nAvailableLevelIndex = 1;
   g_nLevelIndex = g_nAvailableLevelIndex;
-  g_nStarCount = m_store.getInt("StarCount", 0);
   g_nPermanantlyLifeTime = m_store.getInt("PermanantlyLifeTime", 0);
   g_nStarTargetCount = m_store.getInt("StarTargetCount", 150);
   g_nCoin = m_store.getInt("Coins", 0);
@@ -72,6 +72,11 @@ void GameApp::loadSetting() {
   for (size_t i = 0; i < scores.size() && i < STORED_LEVEL_ITEMS; ++i) g_nHighScore[i] = toInt(scores[i]);
   auto stars = componentsSeparatedByString(m_store.getString("LevelStars", ""), ",");
   for (size_t i = 0; i < stars.size() && i < STORED_LEVEL_ITEMS; ++i) g_nLevelStars[i] = toInt(stars[i]);
+  // Saves from before stars fed the star box hold no count (or 0): they
+  // start from the stars already earned.
+  g_nStarCount = m_store.getInt("StarCount", 0);
+  if (g_nStarCount <= 0) g_nStarCount = earnedStars();
+  g_bEnableHint = m_store.getBool("Hint", true);
 }
 
 void GameApp::saveSetting() {
@@ -82,6 +87,7 @@ void GameApp::saveSetting() {
   m_store.setInt("StarTargetCount", g_nStarTargetCount);
   m_store.setInt("Coins", g_nCoin);
   m_store.setInt("PermanantlyLifeTime", g_nPermanantlyLifeTime);
+  m_store.setBool("Hint", g_bEnableHint);
   int counts[BOOSTER_COUNT];
   for (int i = 0; i < BOOSTER_COUNT; ++i) counts[i] = g_BoosterInfos[i].nCount;
   m_store.setString("BoosterCount", listOf(counts, BOOSTER_COUNT));

@@ -26,6 +26,7 @@ namespace eng {
 class AudioEngine;
 class Director;
 }  // namespace eng
+class DesktopGift;
 class DesktopHost;
 
 struct LaunchOptions {
@@ -103,6 +104,7 @@ class GameApp {
   float m_prevSoundTime[EFF_COUNT] = {};
   float m_dtSoundDelayTime[EFF_COUNT] = {};
   std::function<void()> m_coinListener;
+  std::unique_ptr<DesktopGift> m_pGift;
   std::unique_ptr<DesktopHost> m_pDesktopHost;
 };
 

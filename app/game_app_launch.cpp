@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "app/desktop_gift.hpp"
 #include "app/desktop_host.hpp"
 #include "app/game_app.hpp"
 #include "app/gg_bridge.hpp"
@@ -10,6 +11,7 @@
 #include "app/player_state.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/dialog_clock.hpp"
 #include "engine/audio.hpp"
 #include "engine/backend.hpp"
 #include "engine/director.hpp"
@@ -42,6 +44,8 @@ bool GameApp::launch(eng::Director& director, const LaunchOptions& options) {
   if (!GGBridge::host()) {
     m_pDesktopHost = std::make_unique<DesktopHost>(options.analyticsFile);
     m_pDesktopHost->setToastPresenter(showToastOnScreen);
+    m_pGift = std::make_unique<DesktopGift>(m_store, [] { return dialogNow(); });
+    m_pDesktopHost->setGift(m_pGift.get());
     GGBridge::setHost(m_pDesktopHost.get());
   }
 

@@ -45,6 +45,15 @@ void GGBridge::showPopWindow() {
   if (auto* h = host()) h->showPopWindow();
 }
 
+int GGBridge::rewardedGiftSecondsLeft() {
+  auto* h = host();
+  return h ? h->rewardedGiftSecondsLeft() : -1;
+}
+bool GGBridge::showsAdverts() {
+  auto* h = host();
+  return h && h->showsAdverts();
+}
+
 void GGBridge::rewardedVideoFinished() {
   // May come from a host thread: the coins, the store and any open coin
   // dialog belong to the main thread.

@@ -19,6 +19,11 @@ class GGBridge {
   static void rateApp();
   static void exitCP();
   static void showPopWindow();
+  // Seconds until the host's free gift is ready (0: ready); -1 when the
+  // rewarded offer is a video (or there is no host).
+  static int rewardedGiftSecondsLeft();
+  // False when the host never shows adverts.
+  static bool showsAdverts();
 
   // The host's report that a rewarded video was watched: 18 coins, stored at
   // once, applied on the main thread in the next frame.

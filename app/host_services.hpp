@@ -18,4 +18,12 @@ class HostServices {
   virtual void rateApp() = 0;
   virtual void exitAlert() = 0;
   virtual void showPopWindow() = 0;
+
+  // Hosts without videos may give the rewarded offer as a free gift on a
+  // cool-down: seconds until it is ready (0: ready), or -1 for a host whose
+  // offer is a video.
+  virtual int rewardedGiftSecondsLeft() { return -1; }
+  // False for a host that never shows adverts (the coin shop then leaves
+  // the advert offer out instead of answering "Ads not yet." for ever).
+  virtual bool showsAdverts() { return true; }
 };

@@ -1,6 +1,8 @@
 // Initial player state.
 #include "app/player_state.hpp"
 
+#include <algorithm>
+
 #include "level/booster_catalogue.hpp"
 
 int g_nCoin = 0;
@@ -17,6 +19,12 @@ bool g_bEnableHint = true;
 bool g_bRate_Start = false;
 int g_nDaily_order = 1;
 int g_bbonus_flag = 0;
+
+int earnedStars() {
+  int sum = 0;
+  for (int level = 1; level <= MAX_LEVEL; ++level) sum += std::clamp(g_nLevelStars[level], 0, 3);
+  return sum;
+}
 
 void resetPlayerState() {
   g_nCoin = 0;

@@ -20,5 +20,8 @@ extern bool g_bRate_Start;
 extern int g_nDaily_order;
 extern int g_bbonus_flag;
 
+// Stars held over levels 1..MAX_LEVEL (each entry counted as 0..3).
+int earnedStars();
+
 // Back to the state of a new player (tests; a launch starts from here too).
 void resetPlayerState();

@@ -5,8 +5,9 @@
 #define SOUND "Glacey_res/sounds/"
 
 const char* const g_strBGMFiles[BGM_COUNT] = {
-    MUSIC "menu.mp3", MUSIC "game_music.mp3", MUSIC "game_music.mp3", MUSIC "game_music.mp3",
-    MUSIC "game_music.mp3", MUSIC "achieve.mp3", MUSIC "snd_9.mp3",
+    // Each mode its own track: collect, cake, fish, boss.
+    MUSIC "menu.mp3", MUSIC "bg_mode_penguin.mp3", MUSIC "bg_mode_sundae.mp3", MUSIC "bg_mode_fishing.mp3",
+    MUSIC "bg_mode_boss.mp3", MUSIC "achieve.mp3", MUSIC "snd_9.mp3",
 };
 
 const char* const g_strPreloadedMusic[7] = {

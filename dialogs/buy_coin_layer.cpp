@@ -11,12 +11,14 @@
 #include "app/player_state.hpp"
 #include "dialogs/buy_item_layer.hpp"
 #include "dialogs/continue_layer.hpp"
+#include "dialogs/dialog_clock.hpp"
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/label.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 
 using namespace dialog_frame;
@@ -78,9 +80,30 @@ bool BuyCoinLayer::init() {
     }
   }
 
+  // A host without adverts would answer "Ads not yet." for ever: its offer
+  // is left out and the other one takes the middle of the card.
+  if (!GGBridge::showsAdverts()) {
+    for (const char* name : {"imgCoin0", "lblCoin0", "lblOffer0", "butBuyCoin0", "imgOfferLine"})
+      if (eng::Node* node = layout.node(name)) node->setVisible(false);
+    const float upToMiddle = 85;  // from the second row to the line between the rows
+    for (const char* name : {"imgCoin1", "lblCoin1", "lblOffer1", "butBuyCoin1"})
+      if (eng::Node* node = layout.node(name)) node->setPositionY(node->getPositionY() + upToMiddle);
+  }
+  if (GGBridge::rewardedGiftSecondsLeft() >= 0) {
+    if (auto* offer = layout.find<eng::ui::Text>("lblOffer1")) offer->setString("Free gift");
+    m_pGiftButton = layout.find<eng::ui::Button>("butBuyCoin1");
+    updateGiftButton(0);
+    schedule([this](float dt) { updateGiftButton(dt); }, 1.0f, "updateGiftButton");
+  }
+
   m_pPanel->setPosition(0, VIRT_HEIGHT);
   m_pPanel->runAction(slideIn());
   return true;
+}
+
+void BuyCoinLayer::updateGiftButton(float) {
+  const int left = GGBridge::rewardedGiftSecondsLeft();
+  if (m_pGiftButton) m_pGiftButton->setTitleText(left > 0 ? formatWait(left) : "Get");
 }
 
 BuyCoinLayer::~BuyCoinLayer() {
@@ -111,8 +134,11 @@ void BuyCoinLayer::onBuy(eng::ui::Widget* sender, TouchEventType type) {
       GGBridge::showToast("Ads not yet.");
     }
   } else if (sender->getTag() == 1) {
+    const int giftWait = GGBridge::rewardedGiftSecondsLeft();
     if (GGBridge::hasRewardVideoAds())
       GGBridge::showRewardVideoAds();
+    else if (giftWait > 0)
+      GGBridge::showToast(("Next free gift in " + formatWait(giftWait)).c_str());
     else
       GGBridge::showToast("Ads not yet.");
   }

@@ -1,11 +1,14 @@
 #pragma once
 // Get-coins dialog: 5 coins for watching an interstitial advert, 18 for a
-// finished rewarded video (granted when the host reports it). Opened through
-// OnBuyCoin on top of whatever lacks coins.
+// finished rewarded video (granted when the host reports it). On a host whose
+// rewarded offer is a free gift on a cool-down, the offer says so and its
+// button shows the time left; a host without adverts has no advert offer.
+// Opened through OnBuyCoin on top of whatever lacks coins.
 #include "engine/layer.hpp"
 #include "engine/vec2.hpp"
 
 namespace eng::ui {
+class Button;
 class Widget;
 enum class TouchEventType;
 }  // namespace eng::ui
@@ -36,7 +39,11 @@ class BuyCoinLayer : public eng::Layer {
   ~BuyCoinLayer() override;
 
  private:
+  // The gift offer's button: "Get" when ready, else the time left.
+  void updateGiftButton(float dt);
+
   bool m_bLeaving = false;
+  eng::ui::Button* m_pGiftButton = nullptr;
 };
 
 // Creates the get-coins dialog at `position` in `parent`, z 10000. Callers

@@ -138,6 +138,9 @@ void CompleteLayer::recordResult() {
   // never pay again, so coins left for a later save could be lost for good.
   m_nCoinsPaid = std::max(0, m_result.stars - previous);
   g_nCoin += m_nCoinsPaid;
+  // Each new star also fills the star box, in the same save as the stars,
+  // so a replay for the same stars adds nothing.
+  g_nStarCount += m_nCoinsPaid;
   if (g_App) g_App->saveSetting();
 }
 

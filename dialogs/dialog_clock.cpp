@@ -1,6 +1,7 @@
 // Wall clock of the calendar rules, replaceable by tests.
 #include "dialogs/dialog_clock.hpp"
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -27,4 +28,14 @@ long localMidnight(long seconds) {
   parts.tm_isdst = -1;  // midnight may fall on the other side of a DST change
   std::time_t midnight = std::mktime(&parts);
   return midnight == static_cast<std::time_t>(-1) ? seconds : static_cast<long>(midnight);
+}
+
+std::string formatWait(int seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  if (seconds >= 3600)
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  else
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+  return text;
 }

@@ -37,6 +37,8 @@ struct DialogHosts {
     // The map's pending action after a star box: nextplay() for PENDING_NEXT,
     // then replay() for PENDING_REPLAY.
     std::function<void()> runPendingAction;
+    // Opens the out-of-lives dialog on the map (one at a time).
+    std::function<void()> openOutOfLives;
   } map;
 
   // LoadingLayer::scene(destination) (a dialog_dest value); the dialogs fade

@@ -9,6 +9,7 @@ constexpr int TAG_LEVEL_MAP = 10005;        // the level map screen
 constexpr int TAG_GAME_SCREEN = 10006;      // the game screen
 constexpr int TAG_CONTINUE_DIALOG = 10007;  // continue dialog
 constexpr int TAG_BUY_BOOSTER = 10009;      // buy-booster dialog
+constexpr int TAG_NO_LIVES = 10010;         // out-of-lives dialog on the map
 
 // Where a dialog sends the player; the loading screen's destinations.
 namespace dialog_dest {

@@ -21,11 +21,7 @@ using eng::ui::TouchEventType;
 
 eng::Ref<FailedLayer> FailedLayer::create() { return eng::createInit<FailedLayer>(); }
 
-void FailedLayer::takeLife() {
-  if (g_nPermanantlyLifeTime > 0) return;
-  g_nGeneralLifeTime += LIFE_REFILL_SECONDS;
-  g_nLife -= 1;
-}
+void FailedLayer::takeLife() { ::takeLife(); }
 
 bool FailedLayer::init() {
   if (!eng::Layer::init()) return false;
@@ -77,8 +73,8 @@ bool FailedLayer::init() {
 
 void FailedLayer::onReplay(eng::ui::Widget* sender, TouchEventType type) {
   if (type != TouchEventType::Ended || m_bLeaving) return;
-  bool canPlay = g_nPermanantlyLifeTime > 0 || g_nLife > 0;
-  if (goToLoading(canPlay ? dialog_dest::GAME : dialog_dest::MAP_REPLAY)) m_bLeaving = true;
+  // Without a life the map says so and offers the refill.
+  if (goToLoading(canStartLevel() ? dialog_dest::GAME : dialog_dest::MAP_REPLAY)) m_bLeaving = true;
   if (sender) sender->setEnabled(false);
 }
 

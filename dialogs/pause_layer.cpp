@@ -7,6 +7,7 @@
 #include "dialogs/dialog_frame.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
+#include "dialogs/lives.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/label.hpp"
 #include "engine/layer.hpp"
@@ -105,11 +106,11 @@ void PauseLayer::onQuit(eng::ui::Widget*, TouchEventType type) {
 
 void PauseLayer::onReplay(eng::ui::Widget* sender, TouchEventType type) {
   if (type != TouchEventType::Ended || m_bLeaving) return;
-  g_nLife -= 1;
-  bool canPlay = g_nPermanantlyLifeTime > 0 || g_nLife >= 1;
+  // None while unlimited lives run; a life taken counts toward its refill.
+  takeLife();
   // The life is gone either way; a second tap must not take another.
   m_bLeaving = true;
-  goToLoading(canPlay ? dialog_dest::GAME : dialog_dest::MAP_REPLAY);
+  goToLoading(canStartLevel() ? dialog_dest::GAME : dialog_dest::MAP_REPLAY);
   if (sender) sender->setEnabled(false);
 }
 

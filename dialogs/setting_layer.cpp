@@ -105,6 +105,7 @@ void SettingLayer::onCheckSounds(CheckBox* sender, CheckBoxEventType state) {
 void SettingLayer::onCheckHints(CheckBox* sender, CheckBoxEventType state) {
   if (sender) playClick();
   g_bEnableHint = state != CheckBoxEventType::Selected;
+  if (g_App) g_App->saveSetting();
 }
 
 void SettingLayer::onCheckBGM(CheckBox* sender, CheckBoxEventType state) {

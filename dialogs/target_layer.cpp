@@ -8,7 +8,9 @@
 #include "app/resource_path.hpp"
 #include "app/text_list.hpp"
 #include "dialogs/dialog_frame.hpp"
+#include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
+#include "dialogs/lives.hpp"
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/label.hpp"
@@ -114,6 +116,11 @@ void TargetLayer::addGoalIcons(eng::Node* root) {
 void TargetLayer::onPlay(eng::Node*) {
   if (m_bLeaving) return;
   playClick();
+  if (!canStartLevel()) {
+    // No silent start without a life: the map says so and offers the refill.
+    if (g_DialogHosts.map.openOutOfLives) g_DialogHosts.map.openOutOfLives();
+    return;
+  }
   if (goToLoading(dialog_dest::GAME)) m_bLeaving = true;
 }
 

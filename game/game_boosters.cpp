@@ -1,6 +1,7 @@
 // GameLayer boosters: the booster bar, selecting a booster, aiming it with a
 // tap on the board, and the delayed blows of hammer, bomb and shovel.
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/game_app.hpp"
@@ -147,7 +148,9 @@ Vec2 GameLayer::cellOfTouch(Vec2 location) const {
     const Vec2 p = m_pBoard->getPosition();
     const float col = (location.x - p.x) / (m_pBoard->getScaleX() * CELL_SIZE);
     const float row = (location.y - p.y) / (m_pBoard->getScaleY() * CELL_SIZE);
-    return Vec2(static_cast<float>(static_cast<int>(col)), static_cast<float>(static_cast<int>(row)));
+    // Rounded down: a tap just left of or below the board is column or row
+    // -1 (off the board), not 0.
+    return Vec2(std::floor(col), std::floor(row));
 }
 
 Vec2 GameLayer::cellCentre(int col, int row) const {

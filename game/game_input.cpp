@@ -38,6 +38,10 @@ void GameLayer::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
 
 void GameLayer::touchBeganAt(Vec2 location) {
     if (m_pBoard) m_pBoard->stopHint();
+    if (m_bCelebrating) {
+        skipCelebration();
+        return;
+    }
     if (g_GameOver || g_GamePause || m_bBonusPhase || boardRefusesInput(m_pBoard)) return;
     for (int b = 0; b < BOOSTER_SLOTS; ++b) {
         eng::ui::Button* button = m_pBoosterButtons[b];

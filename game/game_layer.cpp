@@ -129,6 +129,8 @@ bool GameLayer::init(GAME_MODE, int) {
 }
 
 GameLayer::~GameLayer() {
+    if (m_bSkipping)
+        if (auto* director = eng::Director::current()) director->setUpdatesPerStep(1);
     if (g_this == this) g_this = nullptr;
     if (GameBoard::gameScreen() == this) GameBoard::setGameScreen(nullptr);
     if (g_this == nullptr) game_dialogs::disconnectHosts();

@@ -97,6 +97,11 @@ public:
     void shootStarEnded(eng::Node* shot, CandyBlock* piece);
     void explodeRowColsWhenGettingBonus() override;
     void ShowWin();
+    // A tap from the celebration to the complete dialog runs the rest of the
+    // sequence SKIP_UPDATES_PER_FRAME times as fast: the same steps, so the
+    // same score, stars and coins as watching it through.
+    void skipCelebration();
+    static constexpr int SKIP_UPDATES_PER_FRAME = 30;
 
     // --- interface (game_interface.cpp) ---
     static float getChangePositionY(float y);
@@ -115,7 +120,7 @@ public:
     void remove_booster(eng::Node* node);
     // The candy-grid piece of a cell, else its block-grid piece, else null.
     CandyBlock* targetPieceAt(int col, int row) const;
-    // The touched cell (column, row), truncated toward zero.
+    // The touched cell (column, row), rounded down (off the board: below 0 or past the last).
     eng::Vec2 cellOfTouch(eng::Vec2 location) const;
     eng::Vec2 cellCentre(int col, int row) const;
 
@@ -203,4 +208,6 @@ private:
     bool m_bWinPending = false;
     bool m_bFailPending = false;
     bool m_bLevelCompleteShown = false;
+    bool m_bCelebrating = false;  // from the celebration until the complete dialog
+    bool m_bSkipping = false;     // the director runs several updates a frame for us
 };

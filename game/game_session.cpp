@@ -16,6 +16,7 @@
 #include "board/game_board.hpp"
 #include "effects/animation_manager.hpp"
 #include "engine/actions.hpp"
+#include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/label_atlas.hpp"
 #include "engine/layer.hpp"
@@ -241,6 +242,7 @@ void GameLayer::ShowFailed(int final) {
 void GameLayer::ShowLevelComplete() {
     if (g_GamePause || g_GameOver) return;
     g_GameOver = true;
+    m_bCelebrating = true;
 
     auto veil = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0));
     addChild(veil, 10000);
@@ -377,6 +379,11 @@ void GameLayer::ShowWin() {
     // A rocket landing after the last bonus pass can hand the loop back once more.
     if (m_bLevelCompleteShown) return;
     m_bLevelCompleteShown = true;
+    m_bCelebrating = false;
+    if (m_bSkipping) {
+        if (auto* director = eng::Director::current()) director->setUpdatesPerStep(1);
+        m_bSkipping = false;
+    }
     g_GamePause = true;
     if (m_pBoard) {
         m_pBoard->stop();
@@ -387,8 +394,17 @@ void GameLayer::ShowWin() {
     if (eng::Node* pause = pauseButton()) pause->setVisible(false);
     const int level = g_nLevelIndex;
     g_NewGame = level >= 0 && level < LEVEL_SLOTS && g_nLevelStars[level] <= 0;
-    if (level == g_nAvailableLevelIndex && level <= 299) g_nAvailableLevelIndex = level + 1;
+    // The map has MAX_LEVEL levels: winning the last one unlocks nothing more.
+    if (level == g_nAvailableLevelIndex && level < MAX_LEVEL) g_nAvailableLevelIndex = level + 1;
     if (level <= 20) AdsControl::delayFullAds(0, 0);
     game_dialogs::openCompleteDialog(this);
     GGBridge::sendUMEvent(level, 1);
+}
+
+void GameLayer::skipCelebration() {
+    if (!m_bCelebrating || m_bSkipping) return;
+    auto* director = eng::Director::current();
+    if (!director) return;
+    director->setUpdatesPerStep(SKIP_UPDATES_PER_FRAME);
+    m_bSkipping = true;
 }

@@ -69,6 +69,8 @@ bool LevelLayer::init() {
   if (g_App) g_App->playBGM(BGM_MENU, true);
 
   if (g_nGeneralLifeTime < 0) g_nGeneralLifeTime = 0;
+  // The lives and their countdown, live while the map is shown.
+  schedule([this](float) { countDownLifeTimers(); }, 1.0f, "lives");
   m_fShownCoins = static_cast<float>(g_nCoin);
   m_fCoinStep = 0;
   schedule([this](float dt) { updateCoin(dt); }, 0.05f, "coin");
@@ -153,7 +155,7 @@ void LevelLayer::onEnter() {
 }
 
 void LevelLayer::onExit() {
-  g_nPrevTime = dialogNow();
+  advanceLifeTimers(dialogNow());
   if (g_levellayer == this) g_levellayer = nullptr;
   map_dialogs::disconnect(this);
   eng::Layer::onExit();

@@ -89,6 +89,8 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   float m_fShownCoins = 0;
   float m_fCoinStep = 0;
   eng::Label* m_pCoinLabel = nullptr;
+  eng::Label* m_pLivesLabel = nullptr;      // lives left, on the top bar's heart
+  eng::Label* m_pLivesTimeLabel = nullptr;  // "Full", the time to the next life, or the unlimited time
   int m_nPendingAction = PENDING_NONE;
   List<std::unique_ptr<BgSegment>> m_arrSegments;  // bottom of the map to the top
   float m_fRibbonOffset = 0;

@@ -3,6 +3,7 @@
 #include "app/game_app.hpp"
 #include "app/player_state.hpp"
 #include "dialogs/dialog_tags.hpp"
+#include "dialogs/lives.hpp"
 #include "engine/actions.hpp"
 #include "engine/key_code.hpp"
 #include "engine/ui/widget.hpp"
@@ -12,14 +13,18 @@
 
 namespace {
 
-constexpr int kBackClosable[] = {TAG_EXIT_NOTICE, TAG_LEVEL_START, TAG_DONE_NOTICE, TAG_STAR_BOX};
+constexpr int kBackClosable[] = {TAG_EXIT_NOTICE, TAG_LEVEL_START, TAG_DONE_NOTICE, TAG_STAR_BOX, TAG_NO_LIVES};
 
 // Opens level `level`'s start dialog after the pause the pending actions take.
 eng::Ref<eng::Action> offerLevelLater(LevelLayer* map, int level) {
   return eng::Sequence::create(eng::DelayTime::create(1.3f), eng::CallFunc::create([map] {
                                  map->m_nPendingAction = PENDING_NONE;
                                }),
-                               eng::CallFunc::create([map, level] { map->onSelectLevelByInt(level); }));
+                               eng::CallFunc::create([map, level] {
+                                 map->onSelectLevelByInt(level);
+                                 // Sent back for want of a life: say so, and offer the refill.
+                                 if (!canStartLevel()) map_dialogs::openOutOfLives(map);
+                               }));
 }
 
 }  // namespace

@@ -35,14 +35,15 @@ float LevelLayer::getOffsetForLevel(int level, int* segmentOut) const {
     if (segmentOut) *segmentOut = 0;
     return 0;
   }
-  float y = static_cast<float>(level / n) * m_fCycleHeight;
-  int r = level % n;
-  if (r == 0) {
-    // An exact multiple of a cycle sits at the top edge of a whole cycle.
+  // The last level of a cycle is the last icon of its cycle, not the top edge
+  // of the cycle (level 150, a whole cycle, stands on its own icon).
+  const int cycles = level > 0 ? (level - 1) / n : level / n;
+  float y = static_cast<float>(cycles) * m_fCycleHeight;
+  int r = level - cycles * n;
+  if (r <= 0) {
     if (segmentOut) *segmentOut = count - 1;
     return y;
   }
-  if (r < 0) return y;
   int c = 0;
   for (int i = 0; i < count; ++i) {
     if (m_arrSegments.get(i)->m_nSegmentIndex == 0) {

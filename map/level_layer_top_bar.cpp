@@ -11,6 +11,7 @@
 #include "dialogs/lives.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/label.hpp"
+#include "engine/sprite.hpp"
 #include "map/level_layer.hpp"
 #include "dialogs/dialog_clock.hpp"
 #include "map/map_dialogs.hpp"
@@ -53,6 +54,24 @@ void LevelLayer::buildTopBar() {
                                    "Glacey_res/pic/ui/level_select/setting_down.png", nullptr, 596, 1100, this,
                                    &LevelLayer::onSetting))
     bar->addChild(settings);
+  // Lives: the hearts left and the time to the next one.
+  if (auto heart = eng::Sprite::create(getResPath("Glacey_res/pic/ui/dialog/heart.png"))) {
+    heart->setPosition(286, 1100);
+    bar->addChild(heart);
+    if (auto label = eng::Label::createWithTTF("5", FONT_PATH1, 30)) {
+      label->setPosition(heart->getContentSize().width / 2, heart->getContentSize().height / 2 + 2);
+      label->enableOutline(eng::Color4B(140, 20, 60, 255), 3);
+      m_pLivesLabel = label.get();
+      heart->addChild(label);
+    }
+  }
+  if (auto label = eng::Label::createWithTTF("Full", FONT_PATH1, 28)) {
+    label->setAnchorPoint(eng::Vec2(0, 0.5f));
+    label->setPosition(326, 1100);
+    label->enableOutline(eng::Color4B(7, 95, 155, 255), 3);
+    m_pLivesTimeLabel = label.get();
+    bar->addChild(label);
+  }
   if (auto daily = topBarButton("Glacey_res/pic/ui/level_select/fb.png", "Glacey_res/pic/ui/level_select/fb_down.png",
                                 nullptr, 60, 910, this, &LevelLayer::onFacebook))
     bar->addChild(daily);
@@ -88,13 +107,14 @@ void LevelLayer::init_daily_calc() { map_dialogs::computeDailyState(); }
 bool LevelLayer::checkGetItemByStar() { return map_dialogs::openStarBoxIfDue(this); }
 
 void LevelLayer::countDownLifeTimers() {
-  // A clock set back must not give time back; a countdown never goes below 0.
-  const long elapsed = std::clamp(dialogNow() - g_nPrevTime, 0L, static_cast<long>(INT_MAX));
-  const auto countDown = [elapsed](int& seconds) {
-    seconds = static_cast<int>(std::max(0L, static_cast<long>(seconds) - elapsed));
-  };
-  if (g_nPermanantlyLifeTime > 0)
-    countDown(g_nPermanantlyLifeTime);
-  else
-    countDown(g_nGeneralLifeTime);
+  advanceLifeTimers(dialogNow());
+  if (m_pLivesLabel) m_pLivesLabel->setString(std::to_string(std::max(0, g_nLife)));
+  if (m_pLivesTimeLabel) {
+    if (g_nPermanantlyLifeTime > 0)
+      m_pLivesTimeLabel->setString("Unlimited " + formatWait(g_nPermanantlyLifeTime));
+    else if (g_nLife >= MAX_LIVES)
+      m_pLivesTimeLabel->setString("Full");
+    else
+      m_pLivesTimeLabel->setString(formatWait(secondsToNextLife()));
+  }
 }

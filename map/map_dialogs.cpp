@@ -11,6 +11,7 @@
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/err_dlg.hpp"
 #include "dialogs/get_item_layer.hpp"
+#include "dialogs/no_lives_layer.hpp"
 #include "dialogs/setting_layer.hpp"
 #include "dialogs/star_box.hpp"
 #include "dialogs/target_layer.hpp"
@@ -78,8 +79,21 @@ bool openCoinShop(LevelLayer* map) {
   return map && OnBuyCoin(map, eng::Vec2(0, 0));
 }
 
+bool openOutOfLives(LevelLayer* map) {
+  if (!map || map->getChildByTag(TAG_NO_LIVES)) return false;
+  auto dialog = NoLivesLayer::create();
+  if (!dialog) return false;
+  map->addChild(dialog, Z_MAP_NOTICE, TAG_NO_LIVES);
+  return true;
+}
+
 bool closeDialogForBack(LevelLayer* map) {
   if (!map) return false;
+  // Above the start dialog it opened over: it closes first.
+  if (auto* noLives = dynamic_cast<NoLivesLayer*>(map->getChildByTag(TAG_NO_LIVES))) {
+    noLives->onClose(nullptr);
+    return true;
+  }
   if (auto* notice = dynamic_cast<ErrDlg*>(map->getChildByTag(TAG_EXIT_NOTICE))) {
     notice->onClose(nullptr, eng::ui::TouchEventType::Ended);
     return true;
@@ -118,6 +132,7 @@ void connect(LevelLayer* map) {
   if (!map) return;
   g_DialogHosts.map.startUpdate = [map] { map->startUpdate(); };
   g_DialogHosts.map.runPendingAction = [map] { map->runPendingAction(); };
+  g_DialogHosts.map.openOutOfLives = [map] { openOutOfLives(map); };
 }
 
 void disconnect(LevelLayer* map) {

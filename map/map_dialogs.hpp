@@ -23,8 +23,11 @@ bool openAllDoneNotice(LevelLayer* map);
 // Settings dialog and get-coins dialog, z 10000.
 bool openSettings(LevelLayer* map);
 bool openCoinShop(LevelLayer* map);
+// Out-of-lives dialog (z 1000, tag TAG_NO_LIVES), unless one is open.
+bool openOutOfLives(LevelLayer* map);
 // Closes the first open one of: exit question, start dialog, all-done
-// notice, star box (as the back key does); true when one was closed.
+// notice, star box, out-of-lives dialog (as the back key does); true when
+// one was closed.
 bool closeDialogForBack(LevelLayer* map);
 
 

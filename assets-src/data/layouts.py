@@ -16,6 +16,7 @@ UI = 'Glacey_res/pic/ui/'
 WHITE = [255, 255, 255]
 INK = [7, 95, 155]            # body text on the light panels
 GOLD = [255, 214, 72]
+PINK = [197, 47, 116]          # what the player must know: what is missing
 COUNTER_FNT = 'Glacey_res/fonts/daily_counter.fnt'
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
@@ -131,6 +132,8 @@ def target_ui():
         image(DLG + 'target_bg.png', (324, 590)),
         text('', 'Goals', (324, 690), 32, INK),
         widget('Node', 'lblTargetPos', (324, 585)),
+        # the goal counts stand under the icons (placed by the code)
+        text('lblMoves', '20 moves', (324, 492), 30, INK),
         button('buttonPlay', UI + 'mainmenu/bt_play.png', (324, 415), pressed=UI + 'mainmenu/bt_play_down.png',
                children=[image(DLG + 'text_play.png', (150, 64), 0.9)]),
     ])
@@ -164,11 +167,13 @@ def continue_ui():
         *ribbon(324, 870, 430),
         text('', 'Out of Moves', (324, 880), 48),
         close_button((578, 878)),
-        image(DLG + 'continue_back.png', (324, 700)),
-        text('', 'Get 5 more moves and keep playing!', (324, 568), 28, INK, area=(440, 70)),
-        button('buttonAddCoin', DLG + 'coin_slot.png', (324, 480)),
+        image(DLG + 'continue_back.png', (324, 710)),
+        # what the level still asks for (written by the code)
+        text('lblMissing', '', (324, 580), 30, PINK, area=(500, 40)),
+        text('', 'Get 5 more moves and keep playing!', (324, 535), 24, INK, area=(440, 40)),
+        button('buttonAddCoin', DLG + 'coin_slot.png', (324, 470)),
         # A light window for the counter, whose blue would vanish on the slot.
-        image(DLG + 'start_bg.png', (338, 482), (0.22, 0.075)),
+        image(DLG + 'start_bg.png', (338, 472), (0.22, 0.075)),
         action_button('buttonContinue', (324, 370), None, children=[
             text('', 'Continue', (92, 50), 32),
             text('', '9', (180, 52), 36, GOLD),
@@ -192,6 +197,8 @@ def failed():
         image(DLG + 'light.png', (324, 640), 0.7),
         # empty placeholder: the crying mascot appears 100 below it, on the glow
         widget('ImageView', 'characterImg', (324, 740), size=[150, 150]),
+        # what the level still asked for (written by the code)
+        text('lblMissing', '', (324, 545), 28, PINK, area=(500, 40)),
         *hearts,
         action_button('buttonTryAgain', (324, 360), 'Try Again'),
     ])
@@ -215,6 +222,8 @@ def buy_item():
         text('LabelTotalCoin', '0', (344, 780), 34),
         image(DLG + 'light.png', (324, 665), 0.45),
         image(UI + 'level/booster_enable.png', (324, 665)),
+        # what the booster does, one line (written by the code)
+        text('lblBoosterInfo', '', (324, 598), 24, INK, area=(480, 34)),
         *rows,
         image(DLG + 'banner_line.png', (324, 475), (0.9, 1)),
     ])
@@ -226,9 +235,9 @@ def buy_coin():
     rows = []
     for i, (y, what) in enumerate(((640, 'Watch an ad'), (470, 'Watch a video'))):
         rows += [
-            image(UI + 'widgets/coins.png', (150, y), 0.75),
+            image(UI + 'widgets/coins.png', (150, y), 0.75, name=f'imgCoin{i}'),
             text(f'lblCoin{i}', '5' if i == 0 else '18', (265, y + 20), 42, GOLD),
-            text('', what, (265, y - 25), 24, INK),
+            text(f'lblOffer{i}', what, (265, y - 25), 24, INK),
             action_button(f'butBuyCoin{i}', (460, y), 'Get', scale=0.7),
         ]
     return root([
@@ -237,7 +246,7 @@ def buy_coin():
         text('LabelTitle', 'Free Coins', (324, 850), 52),
         close_button((578, 845)),
         *rows,
-        image(DLG + 'banner_line.png', (324, 555), (0.9, 1)),
+        image(DLG + 'banner_line.png', (324, 555), (0.9, 1), name='imgOfferLine'),
         text('', 'Coins buy boosters and extra moves.', (324, 370), 24, INK, area=(460, 60)),
     ], anchor=[0.5, 0.5])
 

@@ -142,14 +142,16 @@ void Director::mainLoopStep(float dt, bool draw) {
     if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
     m_backend.pollEvents(*this);
     if (m_animating && !m_ended) {
-        m_textureCache->processCompletions();
-        m_scheduler->update(dt);
-        m_actionManager->update(dt);
-        advanceTransition(dt);
-        applyPendingScene();
+        for (int i = 0; i < m_updatesPerStep && !m_ended; ++i) {
+            m_textureCache->processCompletions();
+            m_scheduler->update(dt);
+            m_actionManager->update(dt);
+            advanceTransition(dt);
+            applyPendingScene();
+            ++m_frames;
+            m_totalTime += dt;
+        }
         if (draw && m_drawing) drawFrame();
-        ++m_frames;
-        m_totalTime += dt;
         m_lastDt = dt;
     }
 }

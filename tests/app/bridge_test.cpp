@@ -1,8 +1,9 @@
 // Host bridge with no host, with a scripted host, the reward report from
-// another thread, and the desktop host's analytics file.
+// another thread, the desktop host's analytics file and its free gift.
 #include <thread>
 
 #include "app/ads_control.hpp"
+#include "app/desktop_gift.hpp"
 #include "app/desktop_host.hpp"
 #include "app/gg_bridge.hpp"
 #include "app/host_services.hpp"
@@ -111,4 +112,51 @@ TEST_F(AppTest, DesktopHostOffersNoAdsAndLogsOnlyWhenAsked) {
   EXPECT_EQ(lines[2].rfind("level 5 fail 2 ", 0), 0u) << lines[2];
   EXPECT_EQ(toasts, std::vector<std::string>{"Ads not yet."});
   EXPECT_EQ(exits, 1);
+}
+
+// The desktop gift over a stored "GiftTime": ready, taken, the wait kept by a
+// new launch, and a clock set back (the wait never exceeds one cool-down).
+TEST_F(AppTest, TheDesktopGiftCoolsDownAcrossARestartAndAClockSetBack) {
+  long now = 1'700'000'000;
+  GameApp& first = relaunch();
+  DesktopHost host;
+  auto gift = std::make_unique<DesktopGift>(first.settings(), [&now] { return now; });
+  host.setGift(gift.get());
+  GGBridge::setHost(&host);
+
+  EXPECT_TRUE(GGBridge::hasRewardVideoAds());
+  GGBridge::showRewardVideoAds();
+  GameApp::runPendingTasks();
+  EXPECT_EQ(g_nCoin, REWARD_VIDEO_COINS);
+  EXPECT_EQ(reopen().getInt("Coins", 0), REWARD_VIDEO_COINS);  // saved at once
+  EXPECT_EQ(GGBridge::rewardedGiftSecondsLeft(), GIFT_COOLDOWN_SECONDS);
+  // Not ready: "showing" it again gives nothing.
+  now += 600;
+  EXPECT_FALSE(GGBridge::hasRewardVideoAds());
+  GGBridge::showRewardVideoAds();
+  GameApp::runPendingTasks();
+  EXPECT_EQ(g_nCoin, REWARD_VIDEO_COINS);
+
+  // A new launch keeps the wait.
+  gift.reset();
+  GameApp& second = relaunch();
+  gift = std::make_unique<DesktopGift>(second.settings(), [&now] { return now; });
+  host.setGift(gift.get());
+  EXPECT_EQ(GGBridge::rewardedGiftSecondsLeft(), GIFT_COOLDOWN_SECONDS - 600);
+
+  struct Case {
+    long move;  // seconds the clock moves
+    int left;
+  } cases[] = {
+      {-86400, GIFT_COOLDOWN_SECONDS},       // set back a day: one cool-down from now
+      {GIFT_COOLDOWN_SECONDS - 1, 1},
+      {1, 0},
+  };
+  for (const auto& c : cases) {
+    now += c.move;
+    EXPECT_EQ(GGBridge::rewardedGiftSecondsLeft(), c.left) << "after moving " << c.move;
+  }
+  EXPECT_TRUE(GGBridge::hasRewardVideoAds());
+  GGBridge::setHost(nullptr);
+  host.setGift(nullptr);
 }

@@ -101,7 +101,10 @@ TEST_F(LaunchTest, InstallsTheDesktopHostWithTheAnalyticsFile) {
   launch(o);
   ASSERT_NE(app->desktopHost(), nullptr);
   EXPECT_EQ(GGBridge::host(), app->desktopHost());
-  EXPECT_FALSE(GGBridge::hasRewardVideoAds());
+  // A new player's first free gift is ready; the desktop shows no adverts.
+  EXPECT_TRUE(GGBridge::hasRewardVideoAds());
+  EXPECT_EQ(GGBridge::rewardedGiftSecondsLeft(), 0);
+  EXPECT_FALSE(GGBridge::showsAdverts());
   GGBridge::sendUMEvent(9, 1);
   EXPECT_TRUE(std::filesystem::exists(dir / "events.log"));
   const size_t before = scene->getChildrenCount();

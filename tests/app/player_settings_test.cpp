@@ -130,3 +130,38 @@ TEST_F(AppTest, AFailingSaveIsReportedOnce) {
   EXPECT_TRUE(std::filesystem::is_directory(storePath()));
   std::filesystem::remove_all(storePath());
 }
+
+// Saves from before stars fed the star box: no "StarCount" or 0 starts from
+// the stars already earned; a stored count is kept as it is.
+TEST_F(AppTest, TheStarCountOfOlderSavesStartsFromTheStarsEarned) {
+  struct Case {
+    const char* name;
+    bool stored;
+    int count;
+    int expected;
+  } cases[] = {
+      {"no count", false, 0, 7},
+      {"count 0", true, 0, 7},
+      {"count 40", true, 40, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();  // its closing save would write over the store filled below
+    std::filesystem::remove(storePath());
+    launchWith([&c](eng::SettingsStore& s) {
+      // Levels 1..3 with 3, 2 and 2 stars.
+      s.setString("LevelStars", "0,3,2,2,");
+      if (c.stored) s.setInt("StarCount", c.count);
+    });
+    EXPECT_EQ(g_nStarCount, c.expected);
+  }
+}
+
+TEST_F(AppTest, TheHintSwitchIsStoredAndOlderSavesKeepHintsOn) {
+  launchWith([](eng::SettingsStore&) {});
+  EXPECT_TRUE(g_bEnableHint);
+  g_bEnableHint = false;
+  app->saveSetting();
+  relaunch();
+  EXPECT_FALSE(g_bEnableHint);
+}

@@ -9,6 +9,7 @@ namespace {
 constexpr long kWeek = 7 * 86400;
 }
 
+// New stars pay coins and fill the star box; a replay for the same stars adds nothing.
 TEST_F(DialogTest, ALevelWinRecordsStarsHighScoreAndCoinsForNewStarsOnly) {
   struct Case {
     int heldStars, heldScore;
@@ -26,6 +27,7 @@ TEST_F(DialogTest, ALevelWinRecordsStarsHighScoreAndCoinsForNewStarsOnly) {
     g_nLevelStars[12] = c.heldStars;
     g_nHighScore[12] = c.heldScore;
     g_nCoin = 4;
+    g_nStarCount = 10;
     auto dialog = CompleteLayer::create(c.result);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(g_nLevelStars[12], c.starsAfter);
@@ -34,6 +36,8 @@ TEST_F(DialogTest, ALevelWinRecordsStarsHighScoreAndCoinsForNewStarsOnly) {
     EXPECT_EQ(g_nCoin, 4 + c.coins);
     auto disk = stored();
     EXPECT_EQ(disk.getInt("Coins", -1), 4 + c.coins) << "coins saved with the stars that earned them";
+    EXPECT_EQ(g_nStarCount, 10 + c.coins);
+    EXPECT_EQ(disk.getInt("StarCount", -1), 10 + c.coins);
     EXPECT_EQ(find(dialog.get(), "JewelImage")->isVisible(), c.coins > 0);
   }
 }

@@ -140,16 +140,19 @@ TEST_F(DialogTest, PauseRestartCostsALifeQuitDoesNot) {
     int unlimited;
     const char* button;
     int livesAfter;
+    int refillAfter;
     int destination;
   } cases[] = {
-      {5, 0, "buttonRestart", 4, dialog_dest::GAME},
-      {1, 0, "buttonRestart", 0, dialog_dest::MAP_REPLAY},
-      {1, 100, "buttonRestart", 0, dialog_dest::GAME},
-      {1, 0, "buttonQuit", 1, dialog_dest::MAP},
+      {5, 0, "buttonRestart", 4, 1800, dialog_dest::GAME},
+      {1, 0, "buttonRestart", 0, 1800, dialog_dest::MAP_REPLAY},
+      // Unlimited lives: a restart takes none.
+      {1, 100, "buttonRestart", 1, 0, dialog_dest::GAME},
+      {1, 0, "buttonQuit", 1, 0, dialog_dest::MAP},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button + std::string(" with ") + std::to_string(c.lives));
     g_nLife = c.lives;
+    g_nGeneralLifeTime = 0;
     g_nPermanantlyLifeTime = c.unlimited;
     destinations.clear();
     auto pause = PauseLayer::create();
@@ -163,6 +166,7 @@ TEST_F(DialogTest, PauseRestartCostsALifeQuitDoesNot) {
     tap(button);
     if (std::string(c.button) == "buttonRestart") tap(button);  // a second tap takes no second life
     EXPECT_EQ(g_nLife, c.livesAfter);
+    EXPECT_EQ(g_nGeneralLifeTime, c.refillAfter);
     EXPECT_EQ(destinations, std::vector<int>{c.destination});
     pause->removeFromParent();
   }

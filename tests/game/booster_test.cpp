@@ -89,6 +89,36 @@ TEST(Boosters, EachBoosterOnASmallBoard) {
     }
 }
 
+// A tap just outside the board is off the board, not on column or row 0: the
+// booster stays armed and unspent.
+TEST(Boosters, ATapJustOutsideTheBoardSpendsNothing) {
+    struct Case {
+        const char* name;
+        int booster;
+        float dx, dy;  // from the centre of cell (0, 0), in cells
+    } cases[] = {
+        {"hammer left of column 0", BOOSTER_HAMMER, -0.6f, 0},
+        {"hammer below row 0", BOOSTER_HAMMER, 0, -0.6f},
+        {"bomb left of column 0", BOOSTER_BOMB, -0.6f, 0},
+        {"shovel below row 0", BOOSTER_SHOVEL, 0, -0.6f},
+    };
+    for (const auto& c : cases) {
+        GameWorld w;
+        ASSERT_TRUE(w.open(boosterBoard())) << c.name;
+        ASSERT_TRUE(w.waitForTouches()) << c.name;
+        GameLayer* s = w.screen();
+        w.tapBooster(c.booster);
+        ASSERT_TRUE(g_bSelect_boost) << c.name;
+        const float cell = CELL_SIZE * w.board()->getScaleX();
+        const auto before = piecesNow(w.board());
+        w.tap(s->cellCentre(0, 0) + eng::Vec2(c.dx * cell, c.dy * cell));
+        EXPECT_EQ(g_BoosterInfos[c.booster].nCount, 1) << c.name;
+        EXPECT_TRUE(g_bSelect_boost) << c.name;
+        w.seconds(2);
+        EXPECT_TRUE(broken(w.board(), before).empty()) << c.name;
+    }
+}
+
 TEST(Boosters, RainbowWipesTheTouchedColour) {
     GameWorld w;
     ASSERT_TRUE(w.open(boosterBoard()));

@@ -151,7 +151,8 @@ TEST(Session, WinThenCelebrationThenBonusThenDialog) {
     };
     // Up to level 20 the win itself asks for an interstitial (above, the
     // complete dialog does, later); only the highest unlocked level unlocks.
-    const Case cases[] = {{30, 30, 31, 0}, {20, 20, 21, 1}, {30, 35, 35, 0}};
+    // The last level unlocks nothing past the map.
+    const Case cases[] = {{30, 30, 31, 0}, {20, 20, 21, 1}, {30, 35, 35, 0}, {150, 150, 150, 0}};
     for (const auto& c : cases) {
         GameWorld w;
         // Plain candies that never match stay for the bonus shots.
@@ -336,4 +337,50 @@ TEST(Session, GoalArrivalEffectAtMostOncePerTypeIn03Seconds) {
     b->m_fTime = 10.35f;
     s->targetCandyReached(red.get(), eng::Vec2(0, 0));
     EXPECT_EQ(bursts(), 2);
+}
+
+// A tap once the celebration runs hurries it and the bonus phase on to the
+// complete dialog, with the score, stars and coins of watching it through.
+TEST(Session, ATapSkipsTheCelebrationAndBonusPhaseToTheSameResult) {
+    struct Outcome {
+        int score = 0, stars = 0, coins = 0, frames = 0;
+        int celebrationFrames = 0;  // from the celebration's start to the dialog
+        std::string movesShown;
+    };
+    auto play = [](bool skip) {
+        Outcome out;
+        GameWorld w;
+        TestLevel def{{"2 4 2 4 2", "4 2 4 2 4", "98 98 1 98 98", "1 1 98 1 98"},
+                      {{"moves", "9"}, {"target_index", "1"}, {"target_count", "3"}, {"scores", "100,200,900"}}};
+        EXPECT_TRUE(w.open(def, 30, 11));
+        EXPECT_TRUE(w.waitForTouches());
+        w.swap(2, 0, DIR_RIGHT);
+        GameLayer* s = w.screen();
+        bool tapped = false;
+        for (; out.frames < 60 * 60 && !g_GamePause; ++out.frames) {
+            if (g_GameOver) ++out.celebrationFrames;
+            if (skip && !tapped && g_GameOver && s->m_nGameState == GAME_STATE_COMPLETE) {
+                w.tap(eng::Vec2(324, 600));
+                tapped = true;
+            }
+            w.step(1);
+        }
+        EXPECT_TRUE(g_GamePause) << "the complete dialog came";
+        EXPECT_EQ(w.director->getUpdatesPerStep(), 1) << "back to one update a frame";
+        out.score = g_nScore;
+        out.stars = s->m_nStars;
+        out.coins = g_nCoin;
+        out.movesShown = s->m_pMovesLabel->getString();
+        return out;
+    };
+    const Outcome watched = play(false);
+    const Outcome skipped = play(true);
+    EXPECT_GT(watched.score, 0);
+    EXPECT_EQ(skipped.score, watched.score);
+    EXPECT_EQ(skipped.stars, watched.stars);
+    EXPECT_EQ(skipped.coins, watched.coins);
+    EXPECT_EQ(skipped.movesShown, "0");
+    EXPECT_EQ(watched.movesShown, "0");
+    EXPECT_LT(skipped.celebrationFrames * 10, watched.celebrationFrames)
+        << "skipped in " << skipped.celebrationFrames << " frames, watched in " << watched.celebrationFrames;
 }

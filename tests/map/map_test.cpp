@@ -108,7 +108,7 @@ TEST_F(MapTest, TheLockStandsAtTheGateAndGoesFromLevel141) {
   }
 }
 
-TEST_F(MapTest, LevelHeightsFollowTheSegmentsAndAWholeCycleEndsAtItsTop) {
+TEST_F(MapTest, LevelHeightsFollowTheSegmentsAndTheLastLevelStandsOnItsIcon) {
   LevelLayer* map = openMap();
   ASSERT_NE(map, nullptr);
   ASSERT_EQ(map->m_arrSegments.count(), 5);
@@ -119,8 +119,15 @@ TEST_F(MapTest, LevelHeightsFollowTheSegmentsAndAWholeCycleEndsAtItsTop) {
   EXPECT_EQ(seg, 0);
   EXPECT_FLOAT_EQ(map->getOffsetForLevel(31, &seg), segment + 34);
   EXPECT_EQ(seg, 1);
-  EXPECT_FLOAT_EQ(map->getOffsetForLevel(150, &seg), map->m_fCycleHeight);
+  // Level 150 ends a whole cycle: it stands on its own icon, the last of the
+  // top segment, not on the top edge of the cycle.
+  float below = 0;
+  for (int i = 0; i < 4; ++i) below += static_cast<float>(static_cast<int>(map->m_arrSegments.get(i)->height()));
+  const BgSegment* top = map->m_arrSegments.get(4);
+  const float icon150 = static_cast<float>(static_cast<int>(top->button(top->buttonCount() - 1)->node()->getPositionY()));
+  EXPECT_FLOAT_EQ(map->getOffsetForLevel(150, &seg), below + icon150);
   EXPECT_EQ(seg, 4);
+  EXPECT_LT(map->getOffsetForLevel(150), map->m_fCycleHeight);
 }
 
 TEST_F(MapTest, OpensCentredOnTheCurrentLevelWithTheMarkerOnTheNewest) {
@@ -145,9 +152,13 @@ TEST_F(MapTest, OpensCentredOnTheCurrentLevelWithTheMarkerOnTheNewest) {
     // The marker stands on the newest level, 30 above its height, and bobs.
     const float markerY = map->getOffsetForLevel(c.available) + map->m_fBaseHeight + 30;
     EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionY(), markerY);
-    if (c.available < 150) {
-      EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionX(), buttonFor(c.available)->node()->getPositionX());
-    }
+    ASSERT_NE(buttonFor(c.available), nullptr);
+    eng::Node* node = buttonFor(c.available)->node();
+    EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionX(), node->getPositionX());
+    // On its icon, level 150 too.
+    const eng::Vec2 icon = node->getParent()->convertToWorldSpace(node->getPosition());
+    const eng::Vec2 marker = map->m_pLevelIcon->getParent()->convertToWorldSpace(map->m_pLevelIcon->getPosition());
+    EXPECT_NEAR(marker.y - 30, icon.y, 1.0f);
     seconds(0.8f);
     EXPECT_NEAR(map->m_pLevelIcon->getPositionY(), markerY + 5, 0.01);
     seconds(0.8f);

@@ -75,6 +75,13 @@ public:
     /// One frame of `dt` seconds. `draw` false runs it without drawing (the
     /// fixed-step loop runs several steps for one displayed frame after a stall).
     void mainLoopStep(float dt, bool draw = true);
+    /// Updates per mainLoopStep (default 1, at least 1). With n > 1 a step
+    /// runs its updates (textures, scheduler, actions, scene changes) n times
+    /// with the same dt and then draws once: a screen can hurry a sequence on
+    /// with exactly the result of watching it. Read before every update, so a
+    /// change made during one takes effect at once.
+    void setUpdatesPerStep(int n) { m_updatesPerStep = n < 1 ? 1 : n; }
+    int getUpdatesPerStep() const { return m_updatesPerStep; }
     /// The dt of the last frame that ran updates.
     float getDeltaTime() const { return m_lastDt; }
     /// Frames run so far and their summed time.
@@ -126,6 +133,7 @@ private:
     unsigned long long m_frames = 0;
     double m_totalTime = 0.0;
     float m_lastDt = 0.0f;
+    int m_updatesPerStep = 1;
     Color4B m_clearColor{0, 0, 0, 255};
 
     // Touches down, by id; each remembers which node claimed it (if any).
