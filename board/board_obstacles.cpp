@@ -208,7 +208,7 @@ void GameBoard::processBeeMakeMaskSurround() {
             mask->runAction(eng::sequence(eng::DelayTime::create(wait),
                                           eng::EaseOut::create(eng::ScaleTo::create(0.1f, 1.0f), 2.0f),
                                           eng::DelayTime::create(std::max(0.0f, 1.9f - wait - 0.3f)),
-                                          eng::CallFuncN::create([this, landing, n](eng::Node* node) {
+                                          eng::CallFuncN::create([this, landing, n = n](eng::Node* node) {
                                               landing->land();
                                               replaceCandy(node, n, 48);
                                           })));

@@ -60,7 +60,7 @@ TEST_F(DialogTest, DailyRewardsByDay) {
     EXPECT_EQ(boosters, day >= 4 ? 1 : 0);
     const int kind[10] = {-1, -1, -1, -1, BOOSTER_HAMMER, BOOSTER_MOVES, BOOSTER_BOMB, BOOSTER_SHOVEL,
                           BOOSTER_RAINBOW, BOOSTER_RAINBOW};
-    if (kind[day] >= 0) EXPECT_EQ(g_BoosterInfos[kind[day]].nCount, 1);
+    if (kind[day] >= 0) { EXPECT_EQ(g_BoosterInfos[kind[day]].nCount, 1); }
     auto disk = stored();
     EXPECT_EQ(disk.getInt("Daily0", 0), kMidnight) << "local midnight of the claim";
     EXPECT_EQ(disk.getInt("Daily_Number", 0), day);

@@ -54,7 +54,7 @@ TEST_F(DialogTest, BuyingBoostersTakesCoinsOnlyWhenThereAreEnoughAndSavesAtOnce)
     EXPECT_EQ(g_BoosterInfos[c.booster].nCount, c.countAfter);
     auto* shop = dynamic_cast<BuyCoinLayer*>(dialog->getChildren().back().get());
     EXPECT_EQ(shop != nullptr, c.shopOpened);
-    if (shop) EXPECT_EQ(shop->getPosition(), eng::Vec2(-100, 200)) << "the shop stands at the screen origin";
+    if (shop) { EXPECT_EQ(shop->getPosition(), eng::Vec2(-100, 200)) << "the shop stands at the screen origin"; }
     if (!c.shopOpened) {
       auto disk = stored();
       EXPECT_EQ(disk.getInt("Coins", -1), c.coinsLeft);

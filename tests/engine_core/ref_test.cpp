@@ -52,7 +52,8 @@ TEST(Ref, RawPointerRewrapsShareTheSameCount) {
     EXPECT_FALSE(again);
     EXPECT_EQ(a->getReferenceCount(), 2);
     moved = nullptr;
-    a = a;  // self-assignment keeps it
+    Ref<Counted>& same = a;
+    a = same;  // self-assignment keeps it
     EXPECT_EQ(a->getReferenceCount(), 1);
     EXPECT_EQ(deaths, 0);
 }

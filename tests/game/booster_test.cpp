@@ -42,7 +42,7 @@ std::string imageOf(eng::ui::Button* b) {
     return s && s->getTexture() ? s->getTexture()->getPath() : "";
 }
 
-int countOf(GameBoard* b, int type) {
+int countOf(int type) {
     int n = 0;
     for (auto& [k, p] : g_pObjects[KIND_CANDY].entries())
         if (k >= 0 && k < CELL_COUNT && p->m_nType == type) ++n;
@@ -84,7 +84,7 @@ TEST(Boosters, EachBoosterOnASmallBoard) {
         w.seconds(2);
         ASSERT_TRUE(w.waitForTouches()) << c.name;
         EXPECT_EQ(broken(w.board(), before), c.cells) << c.name;
-        if (c.booster == BOOSTER_MOVES) EXPECT_EQ(s->m_nMoves, 10);
+        if (c.booster == BOOSTER_MOVES) { EXPECT_EQ(s->m_nMoves, 10); }
         EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING) << c.name;
     }
 }
@@ -123,14 +123,14 @@ TEST(Boosters, RainbowWipesTheTouchedColour) {
     GameWorld w;
     ASSERT_TRUE(w.open(boosterBoard()));
     ASSERT_TRUE(w.waitForTouches());
-    ASSERT_EQ(countOf(w.board(), 2), 3);
+    ASSERT_EQ(countOf(2), 3);
     w.tapBooster(BOOSTER_RAINBOW);
     w.tapCell(1, 2);
     EXPECT_EQ(g_BoosterInfos[BOOSTER_RAINBOW].nCount, 0);
     w.seconds(3);
     ASSERT_TRUE(w.waitForTouches());
-    EXPECT_EQ(countOf(w.board(), 2), 0);
-    EXPECT_EQ(countOf(w.board(), 3), 3);
+    EXPECT_EQ(countOf(2), 0);
+    EXPECT_EQ(countOf(3), 3);
 }
 
 TEST(Boosters, SelectingDeselectingAndRefusals) {

@@ -64,7 +64,7 @@ TEST_P(BossCycle, MarksAndActs) {
         EXPECT_EQ(w.count(KIND_MASK, 48), s.masks) << c.name << ", move " << move;
         EXPECT_EQ(rings(b), b->m_nBossCountdown == 1 ? s.marked : 0) << c.name << ", move " << move;
         for (int cell : b->m_arrBossCells)
-            if (b->m_nBossCountdown == 1) EXPECT_NE(b->getChildByTag(500000 + cell), nullptr);
+            if (b->m_nBossCountdown == 1) { EXPECT_NE(b->getChildByTag(500000 + cell), nullptr); }
     }
 }
 

@@ -164,7 +164,7 @@ TEST_P(Splitter, ThrowsTwoHalves) {
     EXPECT_EQ(static_cast<int>(landed.size()), c.halves) << c.name << ": " << obstacle_test::gridText(KIND_CANDY);
     for (int cell : landed) {
         const bool in = cellCol(cell) >= 2 && cellCol(cell) <= 4 && cellRow(cell) >= 3 && cellRow(cell) <= 5;
-        if (c.inside) EXPECT_TRUE(in) << c.name << ": half at " << cell;
+        if (c.inside) { EXPECT_TRUE(in) << c.name << ": half at " << cell; }
         EXPECT_FALSE(b->isReserved(cell)) << "the landing frees the cell";
     }
     w.settle();

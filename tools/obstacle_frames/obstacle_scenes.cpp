@@ -62,7 +62,7 @@ void splitBiggest(GameBoard* b) {
     if (p) b->deleteCandy(p, 0, true);
 }
 
-void chargePads(GameBoard* b) {
+void chargePads(GameBoard*) {
     for (auto& [cell, p] : g_pObjects[KIND_BLOCK].entries())
         if (p->m_nType == 99) p->initWithIndex(100, cell, 0);
 }

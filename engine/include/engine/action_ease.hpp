@@ -43,8 +43,13 @@ protected:
     float ease(float t) const override { return Curve(t); }
 };
 
+/// Default rate of the in/out curves and period of the elastic ones. Held
+/// by reference: float template arguments are not portable across compilers.
+inline constexpr float kDefaultEaseRate = 2.0f;
+inline constexpr float kDefaultElasticPeriod = 0.3f;
+
 /// A wrapper for a curve with a rate or a period.
-template <float (*Curve)(float, float), float DefaultParam>
+template <float (*Curve)(float, float), const float& DefaultParam>
 class EaseCurveWithParam : public ActionEase {
 public:
     static Ref<EaseCurveWithParam> create(Ref<FiniteTimeAction> action, float param = DefaultParam) {
@@ -65,12 +70,12 @@ protected:
     float m_param = DefaultParam;
 };
 
-using EaseIn = EaseCurveWithParam<easing::easeIn, 2.0f>;
-using EaseOut = EaseCurveWithParam<easing::easeOut, 2.0f>;
-using EaseInOut = EaseCurveWithParam<easing::easeInOut, 2.0f>;
-using EaseElasticIn = EaseCurveWithParam<easing::elasticIn, 0.3f>;
-using EaseElasticOut = EaseCurveWithParam<easing::elasticOut, 0.3f>;
-using EaseElasticInOut = EaseCurveWithParam<easing::elasticInOut, 0.3f>;
+using EaseIn = EaseCurveWithParam<easing::easeIn, kDefaultEaseRate>;
+using EaseOut = EaseCurveWithParam<easing::easeOut, kDefaultEaseRate>;
+using EaseInOut = EaseCurveWithParam<easing::easeInOut, kDefaultEaseRate>;
+using EaseElasticIn = EaseCurveWithParam<easing::elasticIn, kDefaultElasticPeriod>;
+using EaseElasticOut = EaseCurveWithParam<easing::elasticOut, kDefaultElasticPeriod>;
+using EaseElasticInOut = EaseCurveWithParam<easing::elasticInOut, kDefaultElasticPeriod>;
 using EaseBackIn = EaseCurve<easing::backIn>;
 using EaseBackOut = EaseCurve<easing::backOut>;
 using EaseBackInOut = EaseCurve<easing::backInOut>;
