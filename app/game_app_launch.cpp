@@ -1,6 +1,5 @@
 // GameApp on a director: launch, background and foreground.
 #include <climits>
-#include <ctime>
 #include <iostream>
 
 #include "app/desktop_gift.hpp"
@@ -38,7 +37,7 @@ bool GameApp::launch(eng::Director& director, const LaunchOptions& options) {
 
   useStore(options.dataDir);
   seedRandomFromClock();
-  g_nPrevTime = static_cast<long>(std::time(nullptr));
+  g_nPrevTime = dialogNow();
   if (options.level >= 1 && options.level <= MAX_LEVEL) g_nLevelIndex = options.level;
 
   if (!GGBridge::host()) {

@@ -2,9 +2,9 @@
 #include "app/random.hpp"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "app/text_list.hpp"
+#include "dialogs/dialog_clock.hpp"
 
 namespace {
 bool g_bSeedOverride = false;
@@ -33,6 +33,7 @@ bool readRandomSeedFromEnvironment(const char** error) {
 
 bool hasRandomSeedOverride() { return g_bSeedOverride; }
 
-void seedRandomFromClock() { srand48(g_bSeedOverride ? g_nSeedOverride : static_cast<long>(std::time(nullptr))); }
+// The calendar clock, not std::time: a recorded session's clock is part of its recording.
+void seedRandomFromClock() { srand48(g_bSeedOverride ? g_nSeedOverride : dialogNow()); }
 
 long randomBelow(long n) { return n > 0 ? lrand48() % n : 0; }

@@ -9,7 +9,7 @@ void clearRandomSeedOverride();
 bool readRandomSeedFromEnvironment(const char** error = nullptr);
 bool hasRandomSeedOverride();
 
-// srand48 with the override when set, else with the current time.
+// srand48 with the override when set, else with the calendar clock (dialogNow).
 void seedRandomFromClock();
 // lrand48() mod n (0 for n <= 0).
 long randomBelow(long n);

@@ -1,6 +1,7 @@
 #include "desktop/command_line.hpp"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,10 @@ std::string commandLineUsage() {
            "  --screenshot FILE    render offscreen, save FILE as PNG and exit\n"
            "  --frames N           frames to render before the screenshot (default 60)\n"
            "  --analytics FILE     append one line per analytics event to FILE\n"
+           "  --record FILE        record the session's input and state checks in FILE\n"
+           "  --replay FILE        play a recording or input script back (offscreen with\n"
+           "                       --screenshot), checking the game state; exit status 3\n"
+           "                       when a check fails\n"
            "  --help               show this text\n";
 }
 
@@ -41,7 +46,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         }
         const bool takesValue = flag == "--level" || flag == "--seed" || flag == "--data-dir" ||
                                 flag == "--res-dir" || flag == "--screenshot" || flag == "--frames" ||
-                                flag == "--analytics";
+                                flag == "--analytics" || flag == "--record" || flag == "--replay";
         if (!takesValue) return fail("unknown option '" + flag + "'");
         if (i + 1 >= args.size()) return fail("option " + flag + " needs a value");
         const std::string& value = args[++i];
@@ -64,6 +69,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             if (!parseNumber(value, n) || n < 1 || n > 1000000)
                 return fail("--frames wants a positive number of frames, not '" + value + "'");
             o.frames = n;
+            o.framesGiven = true;
         } else if (value.empty()) {
             return fail("option " + flag + " needs a non-empty value");
         } else if (flag == "--data-dir") {
@@ -74,7 +80,21 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.screenshotFile = value;
         } else if (flag == "--analytics") {
             o.analyticsFile = value;
+        } else if (flag == "--record") {
+            o.recordFile = value;
+        } else if (flag == "--replay") {
+            o.replayFile = value;
         }
     }
+    if (!o.replayFile.empty()) {
+        // The script says how the game starts, and it plays in a data folder of its own.
+        for (const auto& [given, name] : {std::pair{o.level.has_value() || !o.levelFile.empty(), "--level"},
+                                          std::pair{o.seed.has_value(), "--seed"},
+                                          std::pair{!o.dataDir.empty(), "--data-dir"},
+                                          std::pair{o.framesGiven, "--frames"}})
+            if (given) return fail(std::string("--replay takes the game's start from the script; drop ") + name);
+    }
+    if (!o.levelFile.empty() && !o.recordFile.empty())
+        return fail("--record cannot record a session of a level file (--level FILE)");
     return result;
 }

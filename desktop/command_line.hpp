@@ -13,6 +13,9 @@ struct CommandLine {
     std::string screenshotFile;         // --screenshot FILE: render offscreen, save PNG, exit
     int frames = 60;                    // --frames N: frames rendered before the screenshot
     std::string analyticsFile;          // --analytics FILE: append analytics events
+    std::string recordFile;             // --record FILE: write the session as an input script
+    std::string replayFile;             // --replay FILE: play an input script back, checking it
+    bool framesGiven = false;
     bool help = false;
 };
 

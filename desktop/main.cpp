@@ -7,6 +7,7 @@
 #include "desktop/exit_question.hpp"
 #include "desktop/first_scene.hpp"
 #include "desktop/frame_loop.hpp"
+#include "desktop/play_session.hpp"
 #include "desktop/resource_root.hpp"
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
@@ -30,9 +31,17 @@ std::string executableDir() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
-int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const CommandLine& options) {
-    // Steps back to back, as fast as the machine goes; only the last one is drawn.
-    for (int i = 0; i < options.frames && !director.isEnded(); ++i) loop.step(i == options.frames - 1);
+// Offscreen: steps back to back, as fast as the machine goes, only the last one drawn.
+int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const CommandLine& options,
+                     const PlaySession& session) {
+    if (session.replaying()) {
+        while (!director.isEnded() && !session.done(loop.currentStep()))
+            loop.step(loop.currentStep() + 1 >= session.lastStep());
+        // A failed check stopped it early: show the game where it went wrong.
+        if (loop.framesDrawn() == 0) director.mainLoopStep(0.0f, true);
+    } else {
+        for (int i = 0; i < options.frames && !director.isEnded(); ++i) loop.step(i == options.frames - 1);
+    }
     std::string error;
     if (!backend.saveScreenshot(options.screenshotFile, error)) {
         std::cerr << "glacey: cannot save " << options.screenshotFile << ": " << error << "\n";
@@ -41,9 +50,9 @@ int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& 
     return 0;
 }
 
-void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend) {
+void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const PlaySession& session) {
     eng::RealClock clock;
-    while (!backend.quitRequested() && !director.isEnded()) {
+    while (!backend.quitRequested() && !director.isEnded() && !session.done(loop.currentStep())) {
         loop.frame(clock.now());
         // Vsync usually paces us; without it, wait for the next step to fall due.
         const double left = loop.nextStepTime() - clock.now();
@@ -110,6 +119,11 @@ int main(int argc, char** argv) {
     launch.dataDir = options.dataDir;
     launch.resDir = resRoot;
     launch.analyticsFile = options.analyticsFile;
+    PlaySession session;
+    if (!session.prepare(options, launch, error)) {
+        std::cerr << "glacey: " << error << "\n";
+        return 1;
+    }
     if (!app.launch(*director, launch)) {
         std::cerr << "glacey: the game could not start\n";
         return 1;
@@ -118,10 +132,15 @@ int main(int argc, char** argv) {
     backend->setOnBackground([&] { app.applicationDidEnterBackground(); });
     backend->setOnForeground([&] { app.applicationWillEnterForeground(); });
 
+    FrameLoop loop(*director);
+    session.attach(loop, *backend, *director);
     director->runWithScene(createFirstScene(launch.level));
 
-    FrameLoop loop(*director);
-    if (!options.screenshotFile.empty()) return renderScreenshot(loop, *director, *backend, options);
-    runWindowed(loop, *director, *backend);
-    return 0;
+    if (!options.screenshotFile.empty()) {
+        const int shot = renderScreenshot(loop, *director, *backend, options, session);
+        const int replayed = session.finish(loop.currentStep());
+        return replayed != 0 ? replayed : shot;
+    }
+    runWindowed(loop, *director, *backend, session);
+    return session.finish(loop.currentStep());
 }

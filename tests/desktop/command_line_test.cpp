@@ -24,6 +24,13 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
         {{"--seed", "abc"}, "integer"},
         {{"--frames", "-5"}, "positive"},
         {{"--res-dir", ""}, "non-empty"},
+        {{"--replay", ""}, "non-empty"},
+        // A replay starts the game as its script says, in a data folder of its own.
+        {{"--replay", "r.txt", "--data-dir", "/home/p/.local/share/glacey"}, "drop --data-dir"},
+        {{"--replay", "r.txt", "--seed", "3"}, "drop --seed"},
+        {{"--level", "4", "--replay", "r.txt"}, "drop --level"},
+        {{"--replay", "r.txt", "--frames", "30"}, "drop --frames"},
+        {{"--level", "x.tmx", "--record", "r.txt"}, "level file"},
     };
     for (const auto& c : cases) {
         const auto r = parseCommandLine(c.args);
@@ -33,7 +40,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
 
 TEST(CommandLine, ReadsEveryFlag) {
     const auto r = parseCommandLine({"--level", "12", "--seed", "-7", "--data-dir", "/tmp/d", "--res-dir", "/r",
-                                     "--screenshot", "s.png", "--frames", "90", "--analytics", "a.log"});
+                                     "--screenshot", "s.png", "--frames", "90", "--analytics", "a.log",
+                                     "--record", "rec.txt"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.level, 12);
     EXPECT_EQ(r.options.seed, -7);
@@ -42,6 +50,10 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(r.options.screenshotFile, "s.png");
     EXPECT_EQ(r.options.frames, 90);
     EXPECT_EQ(r.options.analyticsFile, "a.log");
+    EXPECT_EQ(r.options.recordFile, "rec.txt");
+    const auto replay = parseCommandLine({"--replay", "r.txt", "--record", "again.txt", "--screenshot", "s.png"});
+    ASSERT_TRUE(replay.error.empty()) << replay.error;
+    EXPECT_EQ(replay.options.replayFile, "r.txt");
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
     const auto file = parseCommandLine({"--level", "work/my level.tmx"});
     ASSERT_TRUE(file.error.empty()) << file.error;

@@ -239,6 +239,19 @@ void SdlBackend::setInBackground(bool background) {
     }
 }
 
+void SdlBackend::deliverInput(Director& director, const InputEvent& event) {
+    if (m_inputObserver) m_inputObserver(event);
+    switch (event.kind) {
+    case InputEvent::Kind::Touch: director.handleTouches(event.phase, {event.touchId}, {event.point}); break;
+    case InputEvent::Kind::Key: director.handleKeyReleased(event.key); break;
+    case InputEvent::Kind::Focus: setInBackground(!event.focused); break;
+    }
+}
+
+void SdlBackend::liveInput(Director& director, const InputEvent& event) {
+    if (m_liveInput) deliverInput(director, event);
+}
+
 void SdlBackend::pollEvents(Director& director) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -248,25 +261,25 @@ void SdlBackend::pollEvents(Director& director) {
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED: liveInput(director, InputEvent::focus(false)); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: setInBackground(false); break;
+            case SDL_WINDOWEVENT_RESTORED: liveInput(director, InputEvent::focus(true)); break;
             default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             m_mouseDown = true;
-            director.handleTouches(TouchPhase::Began, {0}, {windowToDesign(float(e.button.x), float(e.button.y))});
+            liveInput(director, InputEvent::touch(TouchPhase::Began, 0, windowToDesign(float(e.button.x), float(e.button.y))));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) break;
-            director.handleTouches(TouchPhase::Moved, {0}, {windowToDesign(float(e.motion.x), float(e.motion.y))});
+            liveInput(director, InputEvent::touch(TouchPhase::Moved, 0, windowToDesign(float(e.motion.x), float(e.motion.y))));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m_mouseDown) break;
             m_mouseDown = false;
-            director.handleTouches(TouchPhase::Ended, {0}, {windowToDesign(float(e.button.x), float(e.button.y))});
+            liveInput(director, InputEvent::touch(TouchPhase::Ended, 0, windowToDesign(float(e.button.x), float(e.button.y))));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -284,7 +297,7 @@ void SdlBackend::pollEvents(Director& director) {
             const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                               : TouchPhase::Moved;
-            director.handleTouches(phase, {it->second}, {p});
+            liveInput(director, InputEvent::touch(phase, it->second, p));
             if (e.type == SDL_FINGERUP) m_fingerIds.erase(it);
             break;
         }
@@ -294,10 +307,10 @@ void SdlBackend::pollEvents(Director& director) {
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
                 e.key.keysym.sym == SDLK_BACKSPACE)
-                director.handleKeyReleased(KeyCode::Back);
+                liveInput(director, InputEvent::keyReleased(KeyCode::Back));
             break;
-        case SDL_APP_WILLENTERBACKGROUND: setInBackground(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        case SDL_APP_WILLENTERBACKGROUND: liveInput(director, InputEvent::focus(false)); break;
+        case SDL_APP_DIDENTERFOREGROUND: liveInput(director, InputEvent::focus(true)); break;
         default: break;
         }
     }

@@ -10,6 +10,7 @@
 // Not supported: arbitrary custom blend factors on the software renderer
 // (they fall back to ordinary alpha blending).
 #include "engine/backend.hpp"
+#include "engine/input_event.hpp"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,17 @@ public:
     /// Called when the window loses focus or is minimised, and when it comes back.
     void setOnBackground(std::function<void()> fn) { m_onBackground = std::move(fn); }
     void setOnForeground(std::function<void()> fn) { m_onForeground = std::move(fn); }
+    /// Hands one input event to the game as if it had just happened; every
+    /// delivered event, live or not, goes to the observer first.
+    void deliverInput(Director& director, const InputEvent& event);
+    void setInputObserver(std::function<void(const InputEvent&)> fn) { m_inputObserver = std::move(fn); }
+    /// Off: the window's own touches, keys and focus changes are dropped (a
+    /// replay delivers recorded ones instead); closing and resizing still work.
+    void setLiveInput(bool enabled) { m_liveInput = enabled; }
+    /// Off: TextureCache::loadAsync decodes during the request, so loads finish
+    /// on the same frame every run (recorded and replayed sessions).
+    void setBackgroundDecoding(bool enabled) { m_backgroundDecoding = enabled; }
+    bool supportsBackgroundDecoding() const override { return m_backgroundDecoding; }
     /// Saves what the last frame drew as a PNG. False with `error` set on failure.
     bool saveScreenshot(const std::string& path, std::string& error);
     /// Which SDL renderer draws ("opengl", "software", ...).
@@ -81,6 +93,7 @@ private:
     void toggleFullscreen();
     Vec2 windowToDesign(float x, float y) const;
     void setInBackground(bool background);
+    void liveInput(Director& director, const InputEvent& event);
 
     SdlBackendOptions m_options;
     SDL_Window* m_window = nullptr;
@@ -106,6 +119,9 @@ private:
     std::unordered_map<long long, int> m_fingerIds; // SDL finger id -> our touch id
     int m_nextFingerId = 1;
     std::function<void()> m_onBackground, m_onForeground;
+    std::function<void(const InputEvent&)> m_inputObserver;
+    bool m_liveInput = true;
+    bool m_backgroundDecoding = true;
 };
 
 } // namespace eng
