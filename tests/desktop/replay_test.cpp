@@ -88,7 +88,7 @@ TEST_F(Replay, TamperedRecordingsFailNamingTheStep) {
         {"check", std::regex("moves=25"), "moves=24", 3,
          std::regex(": step 2[0-9][0-9] \\(line [0-9]+\\): moves is 25, expected 24")},
         // The swap begun off the board: no move is made, the next check finds it.
-        {"input", std::regex("touch 0 began 260 833"), "touch 0 began 10 10", 3,
+        {"input", std::regex("touch 0 began [0-9.]+ [0-9.]+(\nat [0-9]+\ntouch 0 moved)"), "touch 0 began 10 10$1", 3,
          std::regex(": step 2[0-9][0-9] \\(line [0-9]+\\): score is 0, expected [0-9]+; moves is 26, expected 25; "
                     "board is [0-9a-f]{16}, expected [0-9a-f]{16}")},
         // A broken line is refused before anything runs.
