@@ -77,6 +77,7 @@ void GameApp::loadSetting() {
   g_nStarCount = m_store.getInt("StarCount", 0);
   if (g_nStarCount <= 0) g_nStarCount = earnedStars();
   g_bEnableHint = m_store.getBool("Hint", true);
+  g_strTaughtLessons = m_store.getString("TaughtLessons", "");
 }
 
 void GameApp::saveSetting() {
@@ -93,6 +94,12 @@ void GameApp::saveSetting() {
   m_store.setString("BoosterCount", listOf(counts, BOOSTER_COUNT));
   m_store.setString("HighScore", listOf(g_nHighScore, STORED_LEVEL_ITEMS));
   m_store.setString("LevelStars", listOf(g_nLevelStars, STORED_LEVEL_ITEMS));
+  m_store.setString("TaughtLessons", g_strTaughtLessons);
+  flushStore();
+}
+
+void GameApp::saveSettingForLessons() {
+  m_store.setString("TaughtLessons", g_strTaughtLessons);
   flushStore();
 }
 

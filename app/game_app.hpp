@@ -60,6 +60,7 @@ class GameApp {
   void saveSetting();
   void saveSettingForBooster();
   void saveSettingForCoin();
+  void saveSettingForLessons();  // "TaughtLessons" only, flushed at once
 
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();

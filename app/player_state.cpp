@@ -19,6 +19,7 @@ bool g_bEnableHint = true;
 bool g_bRate_Start = false;
 int g_nDaily_order = 1;
 int g_bbonus_flag = 0;
+std::string g_strTaughtLessons;
 
 int earnedStars() {
   int sum = 0;
@@ -40,5 +41,6 @@ void resetPlayerState() {
   g_bRate_Start = false;
   g_nDaily_order = 1;
   g_bbonus_flag = 0;
+  g_strTaughtLessons.clear();
   for (auto& b : g_BoosterInfos) b.nCount = 0;
 }

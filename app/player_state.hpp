@@ -1,6 +1,8 @@
 #pragma once
 // The player's state, read and changed directly by every screen; GameApp
 // turns it into stored settings and back.
+#include <string>
+
 constexpr int MAX_LEVEL = 150;          // levels on the map
 constexpr int LEVEL_SLOTS = 301;        // arrays indexed by level number 0..300
 constexpr int STORED_LEVEL_ITEMS = 151; // entries 0..150 are stored
@@ -19,6 +21,7 @@ extern bool g_bEnableHint;
 extern bool g_bRate_Start;
 extern int g_nDaily_order;
 extern int g_bbonus_flag;
+extern std::string g_strTaughtLessons;  // lessons already shown, each followed by ","
 
 // Stars held over levels 1..MAX_LEVEL (each entry counted as 0..3).
 int earnedStars();

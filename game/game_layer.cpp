@@ -2,6 +2,7 @@
 // the answers the board gets through GameScreenLink.
 
 #include "game/game_layer.hpp"
+#include "game/lesson_overlay.hpp"
 
 #include <cstdio>
 
@@ -122,6 +123,7 @@ bool GameLayer::init(GAME_MODE, int) {
     initInterface();
     updateGameInfos();
     startUpdate();
+    startLessonsLater();
 
     if (g_App) g_App->playBGM(static_cast<_BGM_ID>(m_nLevelType + 1), true);
     GGBridge::sendUMEvent(g_nLevelIndex, 0);

@@ -30,6 +30,9 @@ class Button;
 }  // namespace eng
 class GameBoard;
 class CandyBlock;
+class LessonOverlay;
+struct Lesson;
+struct LessonStep;
 
 enum GAME_STATE {
     GAME_STATE_INIT = 0,
@@ -81,6 +84,13 @@ public:
     // Reads moves, star scores and goals of g_nLevelIndex and builds the goal panel.
     bool getLevel_Info();
     void decreaseMoves() override;
+
+    // --- lessons (game_lessons.cpp) ---
+    // The lessons this level teaches that were not shown yet, over the screen.
+    void startLessons();
+    void startLessonsLater();
+    // The overlay while it shows, else null.
+    LessonOverlay* lessonOverlay() const;
     void add5Moves();
     bool isTargetCandy(int type) override;
     void targetCandyReached(CandyBlock* piece, eng::Vec2 position) override;
@@ -201,6 +211,8 @@ private:
     void removeCursor();
     eng::Node* pauseButton() const;
 
+    eng::Ref<LessonOverlay> m_pLessons;
+    bool findLessonTarget(const Lesson& lesson, LessonStep& step);
     eng::Ref<eng::Node> m_pauseDialog;  // keeps m_pPauseLayer while it is off the screen
     int m_nLevelType = 0;
     int m_nBonusPasses = 0;

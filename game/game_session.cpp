@@ -28,6 +28,7 @@
 #include "game/game_ui.hpp"
 #include "level/level_classification.hpp"
 #include "level/levels_data.hpp"
+#include "game/lesson_overlay.hpp"
 #include "pieces/candy_block.hpp"
 
 using eng::Vec2;
@@ -70,6 +71,7 @@ bool GameLayer::getLevel_Info() {
 
 void GameLayer::decreaseMoves() {
     --m_nMoves;
+    if (LessonOverlay* lessons = lessonOverlay()) lessons->moveMade();
     if (m_nMoves >= 0 && m_pMovesLabel) {
         m_pMovesLabel->setString(std::to_string(m_nMoves));
         m_pMovesLabel->stopActionByTag(TAG_PULSE);

@@ -1,6 +1,7 @@
 // The player state in the stored settings: defaults, exact round trip of
 // the level lists, and lists that are short, long or not numbers.
 #include "app_fixture.hpp"
+#include "game/lessons.hpp"
 #include "level/booster_catalogue.hpp"
 
 TEST_F(AppTest, NewPlayerDefaults) {
@@ -164,4 +165,18 @@ TEST_F(AppTest, TheHintSwitchIsStoredAndOlderSavesKeepHintsOn) {
   app->saveSetting();
   relaunch();
   EXPECT_FALSE(g_bEnableHint);
+
+TEST_F(AppTest, LessonsShownAreSavedAloneAndReadBack) {
+  relaunch();
+  EXPECT_EQ(g_strTaughtLessons, "");
+  g_nCoin = 12;
+  markLessonTaught("swap");
+  markLessonTaught("ice");
+  markLessonTaught("swap");  // once only
+  app->saveSettingForLessons();
+  EXPECT_EQ(reopen().getString("TaughtLessons", ""), "swap,ice,");
+  EXPECT_FALSE(reopen().hasKey("Coins"));
+  relaunch();
+  EXPECT_TRUE(lessonTaught("ice"));
+  EXPECT_FALSE(lessonTaught("walls"));
 }

@@ -12,6 +12,7 @@
 #include "engine/tmx_map.hpp"
 #include "app/text_list.hpp"
 #include "level/level_checks.hpp"
+#include "game/lessons.hpp"
 #include "level/level_design_checks.hpp"
 #include "level/level_classification.hpp"
 #include "level/levels_data.hpp"
@@ -63,6 +64,9 @@ int validate(std::vector<std::string> args) {
       if (auto record = LevelsData::recordFromMap(*loaded.map, unused)) {
         auto design = designCheckLevel(*loaded.map, *record);
         problems.insert(problems.end(), design.begin(), design.end());
+        std::vector<std::string> unknown;
+        lessonsOfLevel(*loaded.map, &unknown);
+        for (const auto& key : unknown) problems.push_back("\"teach\" names no lesson \"" + key + "\"");
         if (runs > 0) {
           const int level = LevelsData::standInLevelNumber(file, LEVEL_FILE_COUNT);
           LevelsData::standInLevelFile(level, file);

@@ -147,6 +147,7 @@ def levels():
                ColorProbability=FIVE)
     ring = [c for c in rect(2, 2, 6, 6) if c not in rect(3, 3, 5, 5)]
     lv.put("covers", rect(3, 3, 5, 5), 44).put("covers", ring, 45)
+    lv.put("jewels", [(4, 4)], 13)  # a striped candy to show
     out.append(lv)
 
     # 3: walls, nested sandwiches, and a channel through the hole in the middle.
@@ -164,6 +165,7 @@ def levels():
                ColorProbability=FIVE, Color_Special="5,12")
     lv.put("bottom", [(c, 0) for c in range(9)], 0)
     lv.put("jewels", [(2, 8)], 25).put("jewels", [(6, 8)], 26)
+    lv.put("jewels", [(4, 4)], 12)  # a cross to show
     out.append(lv)
 
     # 5: fish under ice.
@@ -182,6 +184,7 @@ def levels():
     for cell, colour in {(1, 7): 1, (1, 6): 3, (2, 6): 4,
                          (6, 1): 2, (5, 2): 5, (6, 2): 1}.items():
         lv.put("jewels", [cell], colour)
+    lv.put("jewels", [(4, 5)], 29)  # a rocket to show
     out.append(lv)
 
     # 7: the snow boss.
@@ -202,6 +205,7 @@ def levels():
     lv.put("conveyor_in_out", [(8, 1)], 3).put("conveyor_in_out", [(6, 3)], 0)
     lv.put("jewels", [(1, 1)], 58).put("jewels", [(3, 1)], 61).put("jewels", [(5, 1)], 64)
     lv.put("jewels", [(2, 7)], 67).put("jewels", [(4, 7)], 70).put("jewels", [(6, 7)], 73)
+    lv.put("jewels", [(4, 2)], 30)  # a colour wipe to show
     out.append(lv)
 
     # 9: spreading chocolate, dead weights and jewel blocks.
@@ -246,6 +250,17 @@ def levels():
     lv.put("wall_top", [(c, 1) for c in (0, 2, 7, 9)], 43).put("wall_right", [(3, 3), (3, 4)], 42)
     lv.put("covers", rect(0, 5, 2, 6), 45).put("covers", rect(7, 5, 9, 6), 44)
     out.append(lv)
+
+    # What each starter level teaches, in order (the lessons shown the first
+    # time; docs/levels.md has the whole order). Specials and boosters come
+    # between the obstacles, one or two per level.
+    teach = {1: "swap,collect", 2: "ice,double_ice,striped", 3: "walls,steel_walls,sandwich,channels,hammer",
+             4: "cake,cross", 5: "fish,bomb", 6: "nets,locks,rocket", 7: "boss,shovel", 8: "belts,pinata,wipe",
+             9: "chocolate,dead_weight,jewel_blocks,rainbow", 10: "candles,rocket_pads,combo",
+             11: "bees,splitter,more_moves"}
+    for lv in out:
+        if lv.number in teach:
+            lv.props["teach"] = teach[lv.number]
     return out
 
 
