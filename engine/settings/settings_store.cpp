@@ -1,6 +1,8 @@
 // Stored settings: parsing, atomic flush, setting a corrupt file aside.
 #include "engine/settings_store.hpp"
 
+#include "folder_sync.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +179,7 @@ SettingsStore SettingsStore::open(const std::string& filePath) {
     }
   }
   if (!aside.empty() && ::rename(filePath.c_str(), aside.c_str()) == 0) {
+    syncFolder(dirOf(filePath));
     store.m_loadWarning = "stored settings " + filePath + " " + problem + "; kept as " + aside +
                           ", starting with default settings";
   } else {
@@ -243,12 +246,7 @@ bool SettingsStore::flush() {
     m_lastError = m_path + ": cannot write (" + err + ")";
     return false;
   }
-  // Make the rename itself durable.
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  syncFolder(dir);  // the rename itself
   return true;
 }
 

@@ -34,6 +34,8 @@ struct SdlBackendOptions {
     bool offscreen = false;
     /// Open the audio device (off for screenshots and tests).
     bool audio = true;
+    /// Decode images on a worker thread (not where there are no threads).
+    bool backgroundDecoding = true;
     std::string resourceRoot;
 };
 
@@ -48,6 +50,7 @@ public:
     Renderer& renderer() override { return *this; }
     bool decodeImage(const std::string& fullPath, ImageData& out) override;
     Ref<Texture> createTexture(const ImageData& image, const std::string& path) override;
+    bool supportsBackgroundDecoding() const override { return m_options.backgroundDecoding; }
     void pollEvents(Director& director) override;
     Size getWindowSizeInPixels() const override;
     AudioEngine& audio() override;

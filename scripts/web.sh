@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the game for the browser (WebAssembly, Debian's emscripten) into
+# build-web/ and serves it on localhost, printing the address.
+# Usage: scripts/web.sh [--build-only] [--port N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_only=0 port=8017
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-only) build_only=1 ;;
+    --port) port=${2:?--port needs a number}; shift ;;
+    *) echo "usage: scripts/web.sh [--build-only] [--port N]" >&2; exit 2 ;;
+  esac
+  shift
+done
+jobs=${GLACEY_WEB_JOBS:-6}
+
+scripts/install-web-deps.sh
+scripts/web-deps.sh "$jobs"
+. scripts/web-env.sh
+# -fexceptions: the readers turn malformed files into errors by catching.
+nice cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release "${web_cmake_args[@]}" \
+  -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
+  -DGLACEY_BUILD_TESTS=OFF -DGLACEY_BUILD_BENCH=OFF >build-web/configure.log ||
+  { cat build-web/configure.log; exit 1; }
+nice cmake --build build-web/game -j "$jobs"
+site=build-web/game/web
+# Served compressed: the first visit's download, counted in the README.
+for f in index.html index.js index.wasm index.data; do
+  gzip -9 -k -f -n "$site/$f"
+done
+echo "web: built $site ($(du -cb "$site"/index.*.gz 2>/dev/null | tail -1 | cut -f1) bytes to download, compressed)"
+[ "$build_only" = 1 ] && exit 0
+exec /usr/bin/python3 web/serve.py --port "$port" "$site"

@@ -1,0 +1,57 @@
+// Runs in the page before the game starts: the saves on IndexedDB, the
+// query's level and seed as flags, and audio unlocked by the first gesture.
+
+// The saves folder is an IndexedDB-backed file system, read in before main
+// runs (the run dependency holds main back without blocking the page).
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  addRunDependency('glacey-saves');
+  FS.syncfs(true, function (err) {
+    if (err) console.error('glacey: cannot read the saves from IndexedDB: ' + err);
+    removeRunDependency('glacey-saves');
+  });
+});
+
+// The settings store calls this after each atomic replace (and after moving
+// a damaged file aside). One sync runs at a time; a request meanwhile runs
+// one more afterwards, so the last state always reaches IndexedDB.
+(function () {
+  var syncing = false, again = false;
+  Module['savesSynced'] = 0;
+  Module['persistFiles'] = function () {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.error('glacey: cannot write the saves to IndexedDB: ' + err);
+      else Module['savesSynced']++;
+      if (again) { again = false; Module['persistFiles'](); }
+    });
+  };
+})();
+
+// ?level=N&seed=S are the desktop's --level and --seed; nothing else is passed on.
+Module['arguments'] = [];
+(function () {
+  var query = new URLSearchParams(window.location.search);
+  ['level', 'seed'].forEach(function (key) {
+    if (query.has(key)) Module['arguments'].push('--' + key, query.get(key));
+  });
+})();
+
+// Browsers start audio only from a user gesture: the first click, touch or
+// key resumes the audio the game opened (listening until it really runs).
+(function () {
+  var events = ['pointerdown', 'touchend', 'keydown'];
+  function unlock() {
+    var sdl = Module['SDL2'];
+    var context = sdl && sdl.audioContext;
+    if (!context) return;
+    var done = function () { events.forEach(function (e) { window.removeEventListener(e, unlock, true); }); };
+    if (context.state === 'running') done();
+    else context.resume().then(done);
+  }
+  events.forEach(function (e) { window.addEventListener(e, unlock, true); });
+})();
