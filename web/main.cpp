@@ -5,7 +5,6 @@
 #include "app/game_app.hpp"
 #include "desktop/command_line.hpp"
 #include "desktop/first_scene.hpp"
-#include "desktop/frame_loop.hpp"
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
@@ -14,6 +13,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -27,14 +27,19 @@ struct WebGame {
     std::unique_ptr<eng::SdlBackend> backend;
     std::unique_ptr<eng::Director> director;
     GameApp app;
-    std::unique_ptr<FrameLoop> loop;
+    double last = 0;
     eng::RealClock clock;
 };
 
 // Lives for the page's lifetime: main returns while the frames go on.
 WebGame* g_game = nullptr;
 
-void frame() { g_game->loop->frame(g_game->clock.now()); }
+void frame() {
+    const double now = g_game->clock.now();
+    const float dt = static_cast<float>(std::min(0.1, now - g_game->last));
+    g_game->last = now;
+    g_game->director->mainLoopStep(dt);
+}
 
 } // namespace
 
@@ -73,7 +78,7 @@ int main(int argc, char** argv) {
     game->backend->setOnForeground([app = &game->app] { app->applicationWillEnterForeground(); });
 
     game->director->runWithScene(createFirstScene(launch.level));
-    game->loop = std::make_unique<FrameLoop>(*game->director);
+    game->last = game->clock.now();
     g_game = game.release();
     installTestHook(*g_game->director);
     std::cout << "glacey: running (" << g_game->backend->rendererName() << " renderer)\n";

@@ -1,5 +1,6 @@
 // Runs in the page before the game starts: the saves on IndexedDB, the
-// query's level and seed as flags, and audio unlocked by the first gesture.
+// query's level and seed as flags. (Audio: SDL resumes it on the first
+// click, touch or key, as browsers require; see DEFAULT_LIBRARY_FUNCS_TO_INCLUDE.)
 
 // The saves folder is an IndexedDB-backed file system, read in before main
 // runs (the run dependency holds main back without blocking the page).
@@ -39,19 +40,4 @@ Module['arguments'] = [];
   ['level', 'seed'].forEach(function (key) {
     if (query.has(key)) Module['arguments'].push('--' + key, query.get(key));
   });
-})();
-
-// Browsers start audio only from a user gesture: the first click, touch or
-// key resumes the audio the game opened (listening until it really runs).
-(function () {
-  var events = ['pointerdown', 'touchend', 'keydown'];
-  function unlock() {
-    var sdl = Module['SDL2'];
-    var context = sdl && sdl.audioContext;
-    if (!context) return;
-    var done = function () { events.forEach(function (e) { window.removeEventListener(e, unlock, true); }); };
-    if (context.state === 'running') done();
-    else context.resume().then(done);
-  }
-  events.forEach(function (e) { window.addEventListener(e, unlock, true); });
 })();

@@ -7,6 +7,8 @@
 #include "dialogs/dialog_tags.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
+#include "effects/grow_button.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/game_layer.hpp"
 #include "map/bg_segment.hpp"
