@@ -9,8 +9,8 @@
 #include <jni.h>
 
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "app/host_services.hpp"
 

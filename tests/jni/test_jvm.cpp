@@ -31,7 +31,7 @@ jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
 }
 
 JavaVM* startVm() {
-  std::string classPath = std::string("-Djava.class.path=") + GLACEY_HOST_STANDINS_JAR;
+  std::string classPath = std::string("-Djava.class.path=") + GLACEY_HOST_STANDINS_CLASSES;
   JavaVMOption options[] = {
       {const_cast<char*>(classPath.c_str()), nullptr},
       {const_cast<char*>("-Xcheck:jni"), nullptr},
@@ -82,6 +82,10 @@ jvalue boolean(bool yes) {
   return v;
 }
 }  // namespace
+
+// Under LeakSanitizer: the VM is never destroyed (a process can start only
+// one), so what it allocated (method ids, class data) is still held at exit.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libjava.so\n"; }
 
 JavaVM* testVm() {
   static JavaVM* vm = startVm();
