@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
 
     eng::SdlBackendOptions backendOptions;
     backendOptions.resourceRoot = kResourceRoot;
-    backendOptions.backgroundDecoding = false;
     std::string error;
     auto game = std::make_unique<WebGame>();
     game->backend = eng::SdlBackend::create(backendOptions, error);
@@ -61,6 +60,7 @@ int main(int argc, char** argv) {
         std::cerr << "glacey: " << error << "\n";
         return 1;
     }
+    game->backend->setBackgroundDecoding(false); // no threads in the page
     game->director = eng::Director::create(*game->backend);
 
     LaunchOptions launch;

@@ -165,6 +165,7 @@ TEST_F(AppTest, TheHintSwitchIsStoredAndOlderSavesKeepHintsOn) {
   app->saveSetting();
   relaunch();
   EXPECT_FALSE(g_bEnableHint);
+}
 
 TEST_F(AppTest, LessonsShownAreSavedAloneAndReadBack) {
   relaunch();

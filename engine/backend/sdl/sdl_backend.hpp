@@ -34,8 +34,6 @@ struct SdlBackendOptions {
     bool offscreen = false;
     /// Open the audio device (off for screenshots and tests).
     bool audio = true;
-    /// Decode images on a worker thread (not where there are no threads).
-    bool backgroundDecoding = true;
     std::string resourceRoot;
 };
 
@@ -50,7 +48,6 @@ public:
     Renderer& renderer() override { return *this; }
     bool decodeImage(const std::string& fullPath, ImageData& out) override;
     Ref<Texture> createTexture(const ImageData& image, const std::string& path) override;
-    bool supportsBackgroundDecoding() const override { return m_options.backgroundDecoding; }
     void pollEvents(Director& director) override;
     Size getWindowSizeInPixels() const override;
     AudioEngine& audio() override;
