@@ -135,10 +135,9 @@ void LessonOverlay::show() {
 
 bool LessonOverlay::passesToBoard(Vec2 p) const {
   if (m_index < 0 || m_index >= static_cast<int>(m_steps.size())) return true;
+  // The swap lesson keeps the board in play: any swap the player makes ends it.
   const LessonStep& step = m_steps[m_index];
-  if (step.lesson->target != LessonTarget::Swap || !step.pointed) return false;
-  const float half = step.cellSize * 0.5f;
-  return std::abs(p.x - step.at.x) <= half && std::abs(p.y - step.at.y) <= half;
+  return step.lesson->target == LessonTarget::Swap && step.pointed && !onSkip(p);
 }
 
 bool LessonOverlay::onSkip(Vec2 p) const { return (p - m_skipAt).length() <= SKIP_RADIUS; }

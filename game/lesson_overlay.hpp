@@ -2,8 +2,8 @@
 // LessonOverlay: the lessons of a level shown one after the other over the
 // game screen: a veil, a bubble with the lesson's picture and sentence, and a
 // hand pointing at the thing on the board. A tap shows the next lesson; Skip
-// closes them all. A swap lesson lets the touch on its piece through to the
-// board, so the player makes the shown swap, and closes when the move is made.
+// closes them all. A swap lesson lets touches through to the board and ends
+// when the player has made a swap (the one its hand shows, or another).
 #include <functional>
 #include <vector>
 

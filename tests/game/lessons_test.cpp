@@ -1,5 +1,5 @@
-// Lessons on the game screen: shown once per save, the swap lesson waits for
-// its swap and lets the drag through, a tap goes on, Skip closes them all.
+// Lessons on the game screen: shown once per save, the swap lesson lets the
+// drag through and waits for a swap, a tap goes on, Skip closes them all.
 #include "game/lesson_overlay.hpp"
 #include "game/lessons.hpp"
 #include "game_world.hpp"
@@ -26,11 +26,11 @@ TEST(Lessons, ShownOncePerSaveTheSwapLessonWaitsForItsSwap) {
     EXPECT_TRUE(lessonTaught("swap"));
     EXPECT_FALSE(lessonTaught("walls"));
 
-    w.tap(eng::Vec2(40, 600));  // beside the board: the swap lesson stays
+    w.tap(eng::Vec2(40, 600));  // no swap: the swap lesson stays
     ASSERT_EQ(w.screen()->lessonOverlay(), overlay);
     EXPECT_EQ(overlay->shownIndex(), 0);
 
-    // The drag on the shown piece reaches the board through the overlay.
+    // The drag of the shown piece reaches the board through the overlay.
     ASSERT_TRUE(w.waitForTouches());
     const int before = w.screen()->m_nMoves;
     const eng::Vec2 from = w.screen()->cellCentre(2, 0), to = w.screen()->cellCentre(3, 0);
