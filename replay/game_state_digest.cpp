@@ -11,6 +11,7 @@
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
 #include "game/game_layer.hpp"
+#include "level/booster_catalogue.hpp"
 #include "map/level_layer.hpp"
 
 namespace {
@@ -60,6 +61,12 @@ std::string boardHash(const GameBoard& board) {
     return hash.hex();
 }
 
+std::string boosterCounts() {
+    std::string text;
+    for (int i = 0; i < BOOSTER_COUNT; ++i) text += (i ? "," : "") + std::to_string(g_BoosterInfos[i].nCount);
+    return text;
+}
+
 }  // namespace
 
 StateCheck currentGameState() {
@@ -73,6 +80,7 @@ StateCheck currentGameState() {
         {"moves", game ? std::to_string(game->m_nMoves) : "-"},
         {"paused", game ? (g_GamePause ? "yes" : "no") : "-"},
         {"coins", std::to_string(g_nCoin)},
+        {"boosters", boosterCounts()},
         {"board", board ? boardHash(*board) : "-"},
     };
 }

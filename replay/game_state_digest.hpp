@@ -6,6 +6,7 @@
 //   moves   moves left ("-" off the game screen)
 //   paused  yes | no: the game is paused or a dialog holds it ("-" off the game screen)
 //   coins   the player's coins
+//   boosters  the count of each booster, in catalogue order ("1,0,1,1,1")
 //   board   a 64-bit hash of every piece on the board: kind, cell, type
 //           (16 hex digits; "-" off the game screen)
 #include "replay/input_script.hpp"

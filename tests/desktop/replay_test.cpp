@@ -69,6 +69,21 @@ TEST_F(Replay, ScriptedPauseResumeAndSwapThenItsRecordingReplaysExactly) {
     EXPECT_NE(replayed.errors.find("6 checks matched"), std::string::npos) << replayed.errors;
 }
 
+// Every hand-written script in tests/desktop/scripts plays to its end with
+// every check met: dialogs, the back key and boosters through the player's input path.
+TEST_F(Replay, EveryScriptPasses) {
+    int scripts = 0;
+    for (const auto& entry : fs::directory_iterator(kScripts)) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++scripts;
+        const RunResult r = glacey("--replay \"" + entry.path().string() + "\" --screenshot \"" +
+                                   (dir / entry.path().filename().replace_extension(".png")).string() + "\"");
+        EXPECT_EQ(r.status, 0) << r.errors;
+    }
+    EXPECT_GE(scripts, 3);
+}
+
 TEST_F(Replay, TamperedRecordingsFailNamingTheStep) {
     const fs::path rec = dir / "base.txt";
     ASSERT_EQ(glacey("--replay \"" + kScripts + "/pause-resume-swap.txt\" --record \"" + rec.string() +
