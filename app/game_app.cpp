@@ -28,6 +28,29 @@ std::string listOf(const int* values, int count) {
   }
   return s;
 }
+// A path on lines of at most `width` characters, broken after a '/' where
+// it can be (it has no spaces for the dialog to wrap at).
+std::string breakPath(const std::string& path, size_t width) {
+  std::string out, line;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t slash = path.find('/', start);
+    const size_t end = slash == std::string::npos ? path.size() : slash + 1;
+    std::string part = path.substr(start, end - start);
+    start = end;
+    if (!line.empty() && line.size() + part.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += part;
+    while (line.size() > width) {
+      out += line.substr(0, width) + "\n";
+      line.erase(0, width);
+    }
+  }
+  return out + line;
+}
+
 }  // namespace
 
 GameApp::GameApp() {
@@ -50,7 +73,13 @@ void GameApp::useStore(const std::string& dataDir) {
   std::string dir = eng::resolveDataDirectory("glacey", dataDir, "GLACEY_DATA_DIR");
   m_store = eng::SettingsStore::open(dir + "/settings.txt");
   m_bStoreOpen = true;
-  if (!m_store.loadWarning().empty()) std::cerr << "glacey: " << m_store.loadWarning() << "\n";
+  if (!m_store.loadWarning().empty()) {
+    std::cerr << "glacey: " << m_store.loadWarning() << "\n";
+    m_storeNotice = "Part of your progress could not be read.\n";
+    m_storeNotice += m_store.damagedCopy().empty()
+                         ? "The damaged file could not be moved aside, so nothing will be saved."
+                         : "The damaged copy was kept as\n" + breakPath(m_store.damagedCopy(), 34);
+  }
   loadSetting();
 }
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/sound_ids.hpp"
@@ -55,6 +56,9 @@ class GameApp {
   // player state from it; launch calls this.
   void useStore(const std::string& dataDir);
   eng::SettingsStore& settings() { return m_store; }
+  // For the player, once: what of the stored progress could not be read
+  // and where its damaged copy is. Empty when the store read cleanly.
+  std::string takeStoreNotice() { return std::exchange(m_storeNotice, {}); }
 
   void loadSetting();
   void saveSetting();
@@ -102,6 +106,7 @@ class GameApp {
   bool m_bSaveErrorReported = false;
   eng::SettingsStore m_store;
   bool m_bStoreOpen = false;
+  std::string m_storeNotice;
   float m_prevSoundTime[EFF_COUNT] = {};
   float m_dtSoundDelayTime[EFF_COUNT] = {};
   std::function<void()> m_coinListener;

@@ -11,6 +11,7 @@
 #include "app/node_helpers.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/err_dlg.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/actions.hpp"
 #include "engine/armature_data.hpp"
@@ -183,11 +184,21 @@ void MenuLayer::onLoadFinish(eng::Ref<eng::Texture>) {
       g_App->reportProblem(std::string(file) + ": the animation cannot be read");
   }
   initialize();
+  showStoreNotice();
 
   if (m_pPlayButton) {
     m_pPlayButton->setVisible(true);
     m_pPlayButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.3f),
                                                    eng::EaseBackInOut::create(eng::ScaleTo::create(0.1f, 1.0f))));
+  }
+}
+
+void MenuLayer::showStoreNotice() {
+  const std::string notice = g_App ? g_App->takeStoreNotice() : "";
+  if (notice.empty()) return;
+  if (auto dlg = ErrDlg::create()) {
+    dlg->setNotice("Sorry!", notice);
+    addChild(dlg, 1000, TAG_STORE_NOTICE);
   }
 }
 
@@ -201,5 +212,6 @@ void MenuLayer::onPlay(eng::Node*) {
 }
 
 void MenuLayer::onKeyReleased(eng::KeyCode key) {
-  if (key == eng::KeyCode::Back) GGBridge::exitCP();
+  // The open store notice takes the back key itself.
+  if (key == eng::KeyCode::Back && !getChildByTag(TAG_STORE_NOTICE)) GGBridge::exitCP();
 }

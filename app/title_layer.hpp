@@ -27,6 +27,8 @@ class MenuLayer : public eng::Layer {
   void onLoadFinish(eng::Ref<eng::Texture> texture);
   void onPlay(eng::Node* sender);
   void onKeyReleased(eng::KeyCode key) override;
+  // Tag of the notice that part of the stored progress could not be read.
+  static constexpr int TAG_STORE_NOTICE = 7001;
 
   // The textures loaded in the background, in request order.
   static const std::vector<std::string>& preloadedTextures();
@@ -42,6 +44,7 @@ class MenuLayer : public eng::Layer {
   ~MenuLayer() override = default;
 
  private:
+  void showStoreNotice();
   int m_nLoadsDone = 0;
   bool m_bPlayPressed = false;
 };

@@ -110,6 +110,8 @@ void BuyItemLayer::buy(eng::ui::Widget*, TouchEventType type, int count) {
   updateCoin();
   g_BoosterInfos[m_nBooster].nCount += count;
   if (g_App) {
+    // Paid coins and bought boosters reach the disk together or not at all.
+    eng::SettingsStore::Batch purchase(g_App->settings());
     g_App->saveSettingForBooster();
     g_App->saveSettingForCoin();
   }

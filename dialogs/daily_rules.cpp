@@ -64,14 +64,15 @@ DailyReward dailyRewardFor(int order) {
 
 int claimDailyReward(eng::SettingsStore& store, int order, long now) {
   if (order < 1 || order > DAILY_DAYS) order = 1;
+  // The claim and its reward are one save: a stop between them would
+  // otherwise keep the claim and lose the coins and boosters for good.
+  eng::SettingsStore::Batch claim(store);
   store.setInt("Daily0", static_cast<int>(localMidnight(now)));
   store.setInt("Daily_Number", order);
   store.flush();
   DailyReward reward = dailyRewardFor(order);
   g_nCoin += reward.coins;
   for (int b = 0; b < BOOSTER_COUNT; ++b) g_BoosterInfos[b].nCount += reward.boosters[b];
-  // The claim is already stored; a reward left for the next full save would
-  // be lost for good if the program stopped before it.
   if (g_App) {
     g_App->saveSettingForCoin();
     g_App->saveSettingForBooster();

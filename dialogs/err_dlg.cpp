@@ -55,6 +55,15 @@ bool ErrDlg::init() {
 }
 
 void ErrDlg::setType(ERRDLG_TYPE type) {
+  if (type == ERRDLG_ALL_DONE)
+    showType(type, "YEAH!", "Congratulations!\nYou have completed all levels and the new level is on the way.");
+  else
+    showType(type, "", "");
+}
+
+void ErrDlg::setNotice(const std::string& title, const std::string& text) { showType(ERRDLG_NOTICE, title, text); }
+
+void ErrDlg::showType(ERRDLG_TYPE type, const std::string& titleText, const std::string& noticeText) {
   m_nType = type;
   auto* root = dynamic_cast<eng::ui::Widget*>(m_pPanel ? m_pPanel->getChildByTag(kLayoutTag) : nullptr);
   if (!root) return;
@@ -68,7 +77,7 @@ void ErrDlg::setType(ERRDLG_TYPE type) {
   auto* ok = layout.find<eng::ui::Widget>("buttonOK");
   auto* title = dynamic_cast<eng::Label*>(root->getChildByTag(kTitleTag));
   auto* text4 = layout.find<eng::ui::Text>("LabelInstruction4");
-  if (type != ERRDLG_EXIT && type != ERRDLG_ALL_DONE) return;
+  if (type != ERRDLG_EXIT && type != ERRDLG_ALL_DONE && type != ERRDLG_NOTICE) return;
   if (text4) text4->setVisible(true);
   for (const char* name : {"LabelInstruction1", "LabelInstruction2", "LabelInstruction3"})
     if (auto* other = layout.node(name)) other->setVisible(false);
@@ -77,10 +86,17 @@ void ErrDlg::setType(ERRDLG_TYPE type) {
     if (ok) ok->addTouchEventListener([this](eng::ui::Widget* w, TouchEventType t) { onExitOk(w, t); });
   } else {
     if (text4) {
-      text4->setTextAreaSize(eng::Size(text4->getContentSize().width, 150));
-      text4->setString("Congratulations!\nYou have completed all levels and the new level is on the way.");
+      // A notice other than the all-done one may name a file: smaller
+      // lines, and room for the few more of them.
+      if (type == ERRDLG_NOTICE) {
+        text4->setFontSize(24);
+        text4->setTextAreaSize(eng::Size(text4->getContentSize().width, 190));
+      } else {
+        text4->setTextAreaSize(eng::Size(text4->getContentSize().width, 150));
+      }
+      text4->setString(noticeText);
     }
-    if (title) title->setString("YEAH!");
+    if (title) title->setString(titleText);
     if (ok) ok->addTouchEventListener([this](eng::ui::Widget* w, TouchEventType t) { onClose(w, t); });
   }
 }

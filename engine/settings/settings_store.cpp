@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -97,95 +95,155 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+// The file a path names once its symbolic links are followed (the path
+// itself when it is no link, or when the links go round).
+std::string followLinks(const std::string& path) {
+  std::string p = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    char buf[4096];
+    const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
+    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return p;
+    std::string target(buf, static_cast<size_t>(n));
+    p = target[0] == '/' ? target : dirOf(p) + "/" + target;
+  }
+  return p;
+}
+
+// Reads a regular file of at most SettingsStore::kMaxFileBytes; a problem
+// text otherwise.
+std::string readStoreFile(const std::string& path, std::string& text) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot be read (" + errnoText() + ")";
+  struct stat st{};
+  std::string problem;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    problem = "cannot be read (not a regular file)";
+  } else if (static_cast<unsigned long long>(st.st_size) > SettingsStore::kMaxFileBytes) {
+    problem = "is too large (" + std::to_string(st.st_size) + " bytes)";
+  } else {
+    text.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = "cannot be read (" + errnoText() + ")";
+        break;
+      }
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    text.resize(done);
+  }
+  ::close(fd);
+  return problem;
+}
+
 }  // namespace
+
+SettingsStore SettingsStore::fromText(std::string_view text, std::string& problem) {
+  SettingsStore store;
+  problem.clear();
+  auto note = [&problem](std::string what) {
+    if (problem.empty()) problem = std::move(what);
+  };
+  size_t lineNo = 0;
+  bool ended = false;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t eol = text.find('\n', pos);
+    ++lineNo;
+    const std::string where = "line " + std::to_string(lineNo);
+    if (eol == std::string_view::npos) {
+      // A last line without its newline may have been cut anywhere.
+      note(where + ": cut short");
+      break;
+    }
+    const std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    if (ended) {
+      note(where + ": text after the end line");
+    }
+    if (lineNo == 1 && line == kHeader) continue;
+    if (lineNo == 1) note("not a settings file (bad first line)");
+    if (line.rfind("end ", 0) == 0) {
+      int count = -1;
+      if (!parseInt(line.substr(4), count) || count != static_cast<int>(store.m_values.size()))
+        note(where + ": entry count does not match");
+      ended = true;
+      continue;
+    }
+    const auto sp1 = line.find(' ');
+    const auto sp2 = sp1 == std::string_view::npos ? sp1 : line.find(' ', sp1 + 1);
+    if (sp1 != 1 || sp2 == std::string_view::npos) {
+      note(where + ": malformed entry");
+      continue;
+    }
+    Value v;
+    v.type = line[0];
+    std::string key;
+    if (!unescape(line.substr(2, sp2 - 2), key) || !unescape(line.substr(sp2 + 1), v.text)) {
+      note(where + ": bad escape");
+      continue;
+    }
+    int n = 0;
+    if (v.type == 'b' ? (v.text != "0" && v.text != "1") : v.type == 'i' ? !parseInt(v.text, n) : v.type != 's') {
+      note(where + ": bad value for '" + key + "'");
+      continue;
+    }
+    store.m_values[key] = std::move(v);
+  }
+  if (lineNo == 0) note("is empty");
+  if (!ended) note("is truncated (no end line)");
+  return store;
+}
+
+std::string SettingsStore::toText() const {
+  std::string data = std::string(kHeader) + "\n";
+  for (const auto& [key, v] : m_values) data += std::string(1, v.type) + " " + escape(key, true) + " " + escape(v.text, false) + "\n";
+  data += "end " + std::to_string(m_values.size()) + "\n";
+  return data;
+}
 
 SettingsStore SettingsStore::open(const std::string& filePath) {
   SettingsStore store;
   store.m_path = filePath;
+  const std::string target = followLinks(filePath);
   struct stat st{};
-  if (::stat(filePath.c_str(), &st) != 0 && errno == ENOENT) return store;
+  if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT) return store;
 
-  std::string problem;
   std::string text;
-  {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in || S_ISDIR(st.st_mode)) {
-      problem = "cannot be read";
-    } else {
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      text = ss.str();
-      if (in.bad()) problem = "cannot be read";
-    }
-  }
-  std::map<std::string, Value> values;
+  std::string problem = readStoreFile(target, text);
   if (problem.empty()) {
-    std::istringstream lines(text);
-    std::string line;
-    size_t lineNo = 0;
-    bool ended = false;
-    while (problem.empty() && std::getline(lines, line)) {
-      ++lineNo;
-      const std::string where = "line " + std::to_string(lineNo);
-      if (ended) {
-        problem = where + ": text after the end line";
-      } else if (lineNo == 1) {
-        if (line != kHeader) problem = "not a settings file (bad first line)";
-      } else if (line.rfind("end ", 0) == 0) {
-        int count = -1;
-        if (!parseInt(std::string_view(line).substr(4), count) || count != static_cast<int>(values.size()))
-          problem = where + ": entry count does not match";
-        ended = true;
-      } else {
-        auto sp1 = line.find(' ');
-        auto sp2 = sp1 == std::string::npos ? sp1 : line.find(' ', sp1 + 1);
-        if (sp1 != 1 || sp2 == std::string::npos) {
-          problem = where + ": malformed entry";
-          break;
-        }
-        Value v;
-        v.type = line[0];
-        std::string key;
-        if (!unescape(std::string_view(line).substr(2, sp2 - 2), key) ||
-            !unescape(std::string_view(line).substr(sp2 + 1), v.text)) {
-          problem = where + ": bad escape";
-          break;
-        }
-        int n = 0;
-        if (v.type == 'b' ? (v.text != "0" && v.text != "1")
-                          : v.type == 'i' ? !parseInt(v.text, n) : v.type != 's') {
-          problem = where + ": bad value for '" + key + "'";
-          break;
-        }
-        values[key] = std::move(v);
-      }
-    }
-    if (problem.empty() && lineNo == 0) problem = "is empty";
-    if (problem.empty() && !ended) problem = "is truncated (no end line)";
+    SettingsStore read = fromText(text, problem);
+    store.m_values = std::move(read.m_values);
   }
-  if (problem.empty()) {
-    store.m_values = std::move(values);
-    return store;
-  }
+  if (problem.empty()) return store;
 
   // Keep the damaged file for inspection under the first free name.
   std::string aside;
   for (int n = 1; n < 1000; ++n) {
-    std::string candidate = filePath + ".bad-" + std::to_string(n);
+    std::string candidate = target + ".bad-" + std::to_string(n);
     struct stat cs{};
     if (::lstat(candidate.c_str(), &cs) != 0 && errno == ENOENT) {
       aside = candidate;
       break;
     }
   }
-  if (!aside.empty() && ::rename(filePath.c_str(), aside.c_str()) == 0) {
-    syncFolder(dirOf(filePath));
-    store.m_loadWarning = "stored settings " + filePath + " " + problem + "; kept as " + aside +
-                          ", starting with default settings";
+  const std::string kept = store.m_values.empty() ? "starting with default settings"
+                                                  : "keeping the " + std::to_string(store.m_values.size()) +
+                                                        " entries that still read";
+  // Only our own things are moved: a regular file, or whatever stands at the
+  // store's own name. A link to anything else (a device) is left alone.
+  const bool movable = ::lstat(target.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || target == filePath);
+  if (movable && !aside.empty() && ::rename(target.c_str(), aside.c_str()) == 0) {
+    syncFolder(dirOf(target));
+    store.m_damagedCopy = aside;
+    store.m_loadWarning = "stored settings " + filePath + " " + problem + "; kept as " + aside + ", " + kept;
   } else {
     store.m_blocked = true;
-    store.m_loadWarning = "stored settings " + filePath + " " + problem +
-                          " and could not be moved aside; using default settings and not saving";
+    store.m_loadWarning = "stored settings " + filePath + " " + problem + " and could not be moved aside; " + kept +
+                          " and not saving";
   }
   return store;
 }
@@ -214,22 +272,40 @@ void SettingsStore::setInt(const std::string& key, int value) { m_values[key] = 
 void SettingsStore::setString(const std::string& key, const std::string& value) { m_values[key] = {'s', value}; }
 
 bool SettingsStore::flush() {
+  if (m_batchDepth > 0) {
+    m_flushPending = true;
+    return true;
+  }
+  return write();
+}
+
+void SettingsStore::endBatch() {
+  if (--m_batchDepth > 0 || !m_flushPending) return;
+  m_flushPending = false;
+  write();
+}
+
+bool SettingsStore::write() {
   m_lastError.clear();
   if (m_blocked) {
     m_lastError = m_path + ": not saved, the unreadable store could not be moved aside";
     return false;
   }
-  std::string data = std::string(kHeader) + "\n";
-  for (const auto& [key, v] : m_values) data += std::string(1, v.type) + " " + escape(key, true) + " " + escape(v.text, false) + "\n";
-  data += "end " + std::to_string(m_values.size()) + "\n";
-
-  const std::string dir = dirOf(m_path);
+  const std::string data = toText();
+  // A store that is a link is replaced where it points, and the link stays.
+  const std::string target = followLinks(m_path);
+  const std::string dir = dirOf(target);
   if (!makeDirs(dir)) {
     m_lastError = dir + ": cannot create the folder (" + errnoText() + ")";
     return false;
   }
-  const std::string tmp = m_path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created exclusively and never through a link: a file or link planted
+  // under the temporary name is removed (unlink takes the link, not its
+  // target), then the name is made afresh.
+  const std::string tmp = target + ".tmp";
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), flags, 0644);
   if (fd < 0) {
     m_lastError = tmp + ": cannot create (" + errnoText() + ")";
     return false;
@@ -240,7 +316,7 @@ bool SettingsStore::flush() {
     ok = false;
     err = errnoText();
   }
-  if (!ok || ::rename(tmp.c_str(), m_path.c_str()) != 0) {
+  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
     if (err.empty()) err = errnoText();
     ::unlink(tmp.c_str());
     m_lastError = m_path + ": cannot write (" + err + ")";

@@ -2,6 +2,7 @@
 // killed during flushes never leaving a torn store.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,35 +76,42 @@ TEST(SettingsStore, ValuesRoundTripExactly) {
   EXPECT_TRUE(store.getBool("Coins", true));
 }
 
-TEST(SettingsStore, CorruptStoreIsSetAsideAndDefaultsUsed) {
+TEST(SettingsStore, DamagedStoreIsSetAsideAndKeepsWhatStillReads) {
   struct Case {
     const char* name;
     std::string text;
+    int coins;  // -1: not kept
   } cases[] = {
-      {"garbage", "\x89PNG\r\n\x1a\n binary"},
-      {"empty", ""},
-      {"truncated", "settings-store 1\ni Coins 5\n"},
-      {"count", "settings-store 1\ni Coins 5\nend 2\n"},
-      {"bad int", "settings-store 1\ni Coins 5x\nend 1\n"},
-      {"bad bool", "settings-store 1\nb BGM yes\nend 1\n"},
-      {"bad type", "settings-store 1\nq BGM 1\nend 1\n"},
-      {"bad escape", "settings-store 1\ns K a\\qb\nend 1\n"},
-      {"after end", "settings-store 1\nend 0\ni Coins 1\n"},
+      {"garbage", "\x89PNG\r\n\x1a\n binary", -1},
+      {"empty", "", -1},
+      {"truncated", "settings-store 1\ni Coins 5\n", 5},
+      {"cut mid-line", "settings-store 1\ni Coins 5\ns HighScore 100,20", 5},
+      {"count", "settings-store 1\ni Coins 5\nend 2\n", 5},
+      {"bad int", "settings-store 1\ni Coins 5x\nb BGM 1\nend 2\n", -1},
+      {"int out of range", "settings-store 1\ni Coins 99999999999\nend 1\n", -1},
+      {"bad byte in another entry", "settings-store 1\nb BGM y\ni Coins 7\nend 2\n", 7},
+      {"bad bool", "settings-store 1\nb BGM yes\nend 1\n", -1},
+      {"bad type", "settings-store 1\nq BGM 1\ni Coins 2\nend 2\n", 2},
+      {"bad escape", "settings-store 1\ns K a\\qb\ni Coins 4\nend 2\n", 4},
+      {"bad header", "settings-store 9\ni Coins 6\nend 1\n", 6},
+      {"after end", "settings-store 1\nend 0\ni Coins 1\n", 1},
   };
   for (const auto& c : cases) {
     TempDir dir;
     const std::string path = dir.file();
     writeText(path, c.text);
     auto store = SettingsStore::open(path);
-    EXPECT_NE(store.loadWarning().find(path), std::string::npos) << c.name << ": " << store.loadWarning();
-    EXPECT_FALSE(store.hasKey("Coins")) << c.name;
-    EXPECT_EQ(store.getInt("Coins", 42), 42) << c.name;
+    EXPECT_NE(store.loadWarning().find(path + ".bad-1"), std::string::npos) << c.name << ": " << store.loadWarning();
+    EXPECT_EQ(store.getInt("Coins", -1), c.coins) << c.name;
+    EXPECT_FALSE(store.hasKey("HighScore")) << c.name << ": a line cut short is not trusted";
     std::ifstream kept(path + ".bad-1", std::ios::binary);
     std::string keptText((std::istreambuf_iterator<char>(kept)), {});
     EXPECT_EQ(keptText, c.text) << c.name << ": the damaged file must be kept as it was";
-    store.setInt("Coins", 3);
+    store.setInt("Other", 3);
     EXPECT_TRUE(store.flush()) << c.name;
-    EXPECT_TRUE(SettingsStore::open(path).loadWarning().empty()) << c.name;
+    auto again = SettingsStore::open(path);
+    EXPECT_TRUE(again.loadWarning().empty()) << c.name;
+    EXPECT_EQ(again.getInt("Coins", -1), c.coins) << c.name << ": what was kept is saved again";
   }
   // A second damaged store does not replace the first one set aside.
   TempDir dir;
@@ -112,6 +120,90 @@ TEST(SettingsStore, CorruptStoreIsSetAsideAndDefaultsUsed) {
   writeText(dir.file(), "two");
   EXPECT_NE(SettingsStore::open(dir.file()).loadWarning().find(".bad-2"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir.file("settings.txt.bad-1")));
+}
+
+TEST(SettingsStore, OnlyRegularFilesOfBoundedSizeAreRead) {
+  TempDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, dir.file());
+  auto linked = SettingsStore::open(dir.file());
+  EXPECT_NE(linked.loadWarning().find("not a regular file"), std::string::npos) << linked.loadWarning();
+  EXPECT_FALSE(linked.flush()) << "a linked special file is never written over";
+  EXPECT_TRUE(fs::is_fifo(fifo)) << "nor moved";
+  // One at the store's own name is ours to move aside.
+  auto direct = SettingsStore::open(fifo);
+  EXPECT_NE(direct.loadWarning().find("not a regular file"), std::string::npos) << direct.loadWarning();
+  EXPECT_TRUE(fs::is_fifo(fifo + ".bad-1"));
+
+  TempDir big;
+  writeText(big.file(), "settings-store 1\n" + std::string(SettingsStore::kMaxFileBytes, 'x'));
+  auto huge = SettingsStore::open(big.file());
+  EXPECT_NE(huge.loadWarning().find("too large"), std::string::npos) << huge.loadWarning();
+}
+
+TEST(SettingsStore, TemporaryNameIsNeverFollowed) {
+  TempDir dir;
+  const std::string victim = dir.file("victim");
+  writeText(victim, "precious");
+  fs::create_symlink(victim, dir.file("settings.txt.tmp"));
+  auto store = SettingsStore::open(dir.file());
+  store.setInt("Coins", 9);
+  ASSERT_TRUE(store.flush()) << store.lastError();
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "precious");
+  EXPECT_FALSE(fs::is_symlink(dir.file()));
+  EXPECT_EQ(SettingsStore::open(dir.file()).getInt("Coins", 0), 9);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir.file("settings.txt.tmp"))));
+}
+
+TEST(SettingsStore, StoreThatIsALinkIsWrittenWhereItPoints) {
+  TempDir dir;
+  fs::create_directory(dir.file("real"));
+  const std::string real = dir.file("real/progress.txt");
+  fs::create_symlink("real/progress.txt", dir.file());  // relative, dangling until the first save
+  {
+    auto store = SettingsStore::open(dir.file());
+    store.setInt("Coins", 1);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+  }
+  for (int coins : {2, 3}) {
+    auto store = SettingsStore::open(dir.file());
+    EXPECT_EQ(store.getInt("Coins", 0), coins - 1);
+    store.setInt("Coins", coins);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    EXPECT_TRUE(fs::is_symlink(dir.file()));
+    EXPECT_EQ(SettingsStore::open(real).getInt("Coins", 0), coins);
+  }
+  // A damaged linked store is set aside beside its target; the link stays.
+  writeText(real, "settings-store 1\ni Coins 4\n");
+  auto store = SettingsStore::open(dir.file());
+  EXPECT_NE(store.loadWarning().find(real + ".bad-1"), std::string::npos) << store.loadWarning();
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_symlink(dir.file()));
+  EXPECT_EQ(SettingsStore::open(real).getInt("Coins", 0), 4);
+}
+
+TEST(SettingsStore, BatchWritesOnceAtItsEnd) {
+  TempDir dir;
+  auto store = SettingsStore::open(dir.file());
+  {
+    SettingsStore::Batch outer(store);
+    store.setInt("Coins", 1);
+    EXPECT_TRUE(store.flush());
+    {
+      SettingsStore::Batch inner(store);
+      store.setInt("Boosters", 2);
+      store.flush();
+    }
+    EXPECT_FALSE(fs::exists(dir.file())) << "nothing is written before the outermost batch ends";
+  }
+  auto read = SettingsStore::open(dir.file());
+  EXPECT_EQ(read.getInt("Coins", 0), 1);
+  EXPECT_EQ(read.getInt("Boosters", 0), 2);
+  fs::remove(dir.file());
+  { SettingsStore::Batch unused(store); }
+  EXPECT_FALSE(fs::exists(dir.file())) << "a batch without a flush writes nothing";
 }
 
 TEST(SettingsStore, UnreadableStoreIsNeverOverwritten) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 
+#include "app/player_state.hpp"
 #include "app/title_layer.hpp"
+#include "dialogs/err_dlg.hpp"
 #include "effects/grow_button.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/texture_cache.hpp"
@@ -61,17 +66,43 @@ TEST_F(TitleTest, PlayButtonAppearsOnlyAfterEveryLoadAndTheClassification) {
 
 TEST_F(TitleTest, PlayOpensTheMapWithAHalfSecondFade) {
   openTitle();  // loads decode at once and complete in the first frame
-  auto* scene = director->getRunningScene();
+  // Held: the transition frees the title scene once it is done.
+  eng::Ref<eng::Scene> scene(director->getRunningScene());
   ASSERT_TRUE(title->m_pPlayButton->isVisible());
   seconds(0.7f);
   EXPECT_EQ(LevelLayer::g_levellayer, nullptr);
   tap(eng::Vec2(324, 250));
-  EXPECT_NE(director->getRunningScene(), scene);
+  EXPECT_NE(director->getRunningScene(), scene.get());
   EXPECT_NE(LevelLayer::g_levellayer, nullptr);
   tap(eng::Vec2(324, 250));  // a second tap during the fade starts nothing more
   seconds(0.5f);
   EXPECT_FALSE(scene->isRunning());
   EXPECT_EQ(director->getRunningScene()->getChildren().front().get(), LevelLayer::g_levellayer);
+}
+
+TEST_F(TitleTest, DamagedStoreIsToldOnTheTitleWithWhereItsCopyIs) {
+  {
+    std::ofstream damaged(dir / "settings.txt", std::ios::binary);
+    damaged << "settings-store 1\ni Coins 77\nb BGM maybe\nend 2\n";
+  }
+  app->useStore(dir.string());
+  EXPECT_EQ(g_nCoin, 77) << "what still reads is kept";
+  openTitle();
+  auto* notice = dynamic_cast<ErrDlg*>(title->getChildByTag(MenuLayer::TAG_STORE_NOTICE));
+  ASSERT_NE(notice, nullptr);
+  std::string shown;
+  std::function<void(eng::Node*)> collect = [&](eng::Node* n) {
+    if (auto* text = dynamic_cast<eng::ui::Text*>(n); text && text->isVisible()) shown += text->getString();
+    for (auto& child : n->getChildren()) collect(child.get());
+  };
+  collect(notice);
+  EXPECT_NE(shown.find("could not be read"), std::string::npos) << shown;
+  std::erase(shown, '\n');  // the path is broken over lines
+  EXPECT_NE(shown.find((dir / "settings.txt.bad-1").string()), std::string::npos) << shown;
+  EXPECT_TRUE(std::filesystem::exists(dir / "settings.txt.bad-1"));
+  // Told once: the next title has no notice.
+  openTitle();
+  EXPECT_EQ(title->getChildByTag(MenuLayer::TAG_STORE_NOTICE), nullptr);
 }
 
 TEST_F(TitleTest, LoadsThatFinishAfterTheTitleIsGoneAreIgnored) {
