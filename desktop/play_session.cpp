@@ -62,6 +62,11 @@ bool PlaySession::prepare(const CommandLine& options, LaunchOptions& launch, std
     RecordingHeader header;
     header.build = glaceyVersion();
     if (!options.replayFile.empty()) {
+        std::error_code ec;
+        if (!options.recordFile.empty() && fs::equivalent(options.replayFile, options.recordFile, ec)) {
+            error = options.recordFile + ": --record would write over the script being replayed";
+            return false;
+        }
         auto script = readInputScript(options.replayFile, error);
         if (!script) return false;
         if (!script->build.empty() && script->build != glaceyVersion())

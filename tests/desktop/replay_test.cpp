@@ -135,6 +135,13 @@ TEST_F(Replay, NeverTouchesThePlayersSave) {
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(readAll(player / "settings.txt"), save);
     EXPECT_FALSE(fs::exists(player / "recordings"));
+
+    // Nor does re-recording write over the script it replays.
+    const RunResult same = glacey("--replay \"" + script.string() + "\" --record \"" + script.string() +
+                                  "\" --screenshot /dev/null");
+    EXPECT_EQ(same.status, 1);
+    EXPECT_NE(same.errors.find("would write over the script being replayed"), std::string::npos) << same.errors;
+    EXPECT_NE(readAll(script).find("expect coins 40"), std::string::npos);
 }
 
 TEST_F(Replay, ASeededOffscreenSessionRecordsAndReplays) {
