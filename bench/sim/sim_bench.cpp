@@ -3,7 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
 #include "tools/sim/bot_run.hpp"
+#include "tools/sim/session_driver.hpp"
 
 namespace {
 
@@ -24,5 +30,40 @@ void BM_BotPlaysWholeLevel(benchmark::State& state) {
     state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BotPlaysWholeLevel)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The same with the look-ahead bot: its cost per move against the greedy one's.
+void BM_LookAheadPlaysWholeLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    double moves = 0;
+    for (auto _ : state) {
+        BotRunResult r = playLevelOnce(GLACEY_RES_DIR, level, 3, false, false, -1, BotPlayer::LookAhead);
+        if (!r.error.empty() || !r.decided) {
+            state.SkipWithError(r.error.empty() ? "the session was not decided" : r.error.c_str());
+            return;
+        }
+        moves += r.movesUsed;
+    }
+    state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LookAheadPlaysWholeLevel)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A copy of a settled game by fork that changes nothing and ends: what the
+// copy itself costs per rollout, apart from the play in it.
+void BM_ForkACopyOfTheGame(benchmark::State& state) {
+    SessionDriver session(GLACEY_RES_DIR);
+    std::string error;
+    if (!session.open(4, 3, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    while (!session.readyForSwap() && session.boardTime() < 60) session.step();
+    for (auto _ : state) {
+        const pid_t pid = ::fork();
+        if (pid == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+}
+BENCHMARK(BM_ForkACopyOfTheGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

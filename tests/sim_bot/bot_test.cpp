@@ -14,6 +14,7 @@
 #include "tests/support/level_sandbox.hpp"
 #include "tools/sim/bot_mode.hpp"
 #include "tools/sim/bot_report.hpp"
+#include "tests/game/game_world.hpp"
 #include "tools/sim/quick_win_check.hpp"
 
 namespace {
@@ -156,4 +157,29 @@ TEST(SimBot, FindsALevelThatOneSwapWins) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("one swap meets the goals in"), std::string::npos) << found[0];
     EXPECT_TRUE(quickWinFindings(res.root.string(), LEVEL, 4).empty());
+}
+
+// One move, six reds. Every red swap takes three; the blue swap in the
+// bottom row takes none itself, but its cascade lines up two rows of three.
+// The greedy bot takes a red swap and fails; looking ahead finds the cascade.
+TEST(SimBot, LookingAheadFindsTheCascadeTheGreedyBotMisses) {
+    CraftedRes res;
+    constexpr int CASCADE = 32;
+    game_test::TestLevel level{{"2 4 5 2 6 4 2",  //
+                                "4 6 1 1 2 5 4",  //
+                                "5 2 4 6 1 2 1",  //
+                                "6 1 1 5 3 4 3",  //
+                                "1 5 3 2 4 6 1",  //
+                                "2 3 6 3 5 2 1"},
+                               {{"moves", "1"}, {"target_index", "1"}, {"target_count", "6"}, {"scores", "100,200,300"}}};
+    res.sandbox.writeLevel(CASCADE, game_test::tmxText(level));
+    const std::string dir = res.root.string();
+    const BotRunResult greedy = playLevelOnce(dir, CASCADE, 3, true);
+    const BotRunResult ahead = playLevelOnce(dir, CASCADE, 3, true, false, -1, BotPlayer::LookAhead);
+    EXPECT_EQ(greedy.error + ahead.error + greedy.violation + ahead.violation, "");
+    EXPECT_TRUE(greedy.decided);
+    EXPECT_FALSE(greedy.won);
+    EXPECT_EQ(greedy.movesUsed, 1);
+    EXPECT_TRUE(ahead.won);
+    EXPECT_EQ(ahead.movesUsed, 1);
 }

@@ -40,7 +40,8 @@ std::vector<BotRunResult> playLevelRuns(const BotOptions& options, int level) {
     std::vector<BotRunResult> runs;
     for (int r = 0; r < options.runs; ++r)
         runs.push_back(
-            playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r), options.check, options.draw));
+            playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r), options.check, options.draw, -1,
+                          options.player));
     return runs;
 }
 
@@ -136,7 +137,7 @@ BotReport runBot(const BotOptions& options, const std::function<void(int, int)>&
             ::close(fds[0]);
             for (int r = 0; r < options.runs; ++r)
                 writeAll(fds[1], encode(playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r),
-                                                      options.check, options.draw)));
+                                                      options.check, options.draw, -1, options.player)));
             ::close(fds[1]);
             std::fflush(nullptr);
             ::_exit(0);

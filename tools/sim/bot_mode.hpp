@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/bot_player.hpp"
 #include "tools/sim/bot_report.hpp"
 
 struct BotOptions {
@@ -16,6 +17,7 @@ struct BotOptions {
     int jobs = 1;
     bool check = false;
     bool draw = false;  // draw every frame (slower; the same results)
+    BotPlayer player = BotPlayer::Greedy;
     std::string resDir;
 };
 

@@ -3,6 +3,7 @@
 
 #include "tools/sim/bot_player.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -89,9 +90,15 @@ int matchWeight(GameBoard* board, CandyBlock* a, CandyBlock* b, int result, cons
 }  // namespace
 
 std::optional<BotChoice> chooseSwap(GameBoard* board, const GameScreenLink* screen) {
-    if (!board) return std::nullopt;
+    const std::vector<BotChoice> ranked = rankSwaps(board, screen);
+    if (ranked.empty()) return std::nullopt;
+    return ranked.front();
+}
+
+std::vector<BotChoice> rankSwaps(GameBoard* board, const GameScreenLink* screen) {
+    std::vector<BotChoice> all;
+    if (!board) return all;
     const std::vector<int> goals = openGoals(screen);
-    std::optional<BotChoice> best;
     for (int i = 0; i < CELL_COUNT; ++i) {
         CandyBlock* a = board->getObject(KIND_CANDY, i);
         // A piece busy with an animation of its own cannot be picked up (the
@@ -110,8 +117,10 @@ std::optional<BotChoice> chooseSwap(GameBoard* board, const GameScreenLink* scre
             } else {
                 w = matchWeight(board, a, b, result, goals);
             }
-            if (!best || w > best->weight) best = BotChoice{SimSwap{cellCol(i), cellRow(i), dir}, w};
+            all.push_back(BotChoice{SimSwap{cellCol(i), cellRow(i), dir}, w});
         }
     }
-    return best;
+    // Highest weight first; among equals the first in cell order, as before.
+    std::stable_sort(all.begin(), all.end(), [](const BotChoice& a, const BotChoice& b) { return a.weight > b.weight; });
+    return all;
 }

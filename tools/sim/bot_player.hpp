@@ -5,6 +5,7 @@
 // never the random generator.
 
 #include <optional>
+#include <vector>
 
 #include "tools/sim/board_driver.hpp"
 
@@ -20,3 +21,10 @@ struct BotChoice {
 // equals), or none when the board offers no swap. `screen` (may be null)
 // gives the goals. Call only while the board is settled.
 std::optional<BotChoice> chooseSwap(GameBoard* board, const GameScreenLink* screen);
+
+// Every swap the board would take, best first (the order chooseSwap picks by).
+std::vector<BotChoice> rankSwaps(GameBoard* board, const GameScreenLink* screen);
+
+// Which bot plays: the greedy one above, or the one that tries its candidate
+// swaps ahead (lookahead_player.hpp).
+enum class BotPlayer { Greedy, LookAhead };

@@ -11,6 +11,7 @@
 #include "level/candy_catalogue.hpp"
 #include "pieces/candy_block.hpp"
 #include "tools/sim/bot_player.hpp"
+#include "tools/sim/lookahead_player.hpp"
 #include "tools/sim/session_driver.hpp"
 
 namespace {
@@ -38,7 +39,8 @@ long deriveSeed(long baseSeed, int level, int run) {
     return static_cast<long>(x & 0x7FFFFFFFull);
 }
 
-BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw, int moveLimit) {
+BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw, int moveLimit,
+                           BotPlayer player) {
     BotRunResult r;
     r.level = level;
     r.seed = seed;
@@ -58,10 +60,14 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
                       " s of board time";
             break;
         }
-        if (session.readyForSwap()) {
+        // The board settles a frame before the session sees the last move
+        // spent; a swap then would be a move the level does not give.
+        if (session.readyForSwap() && screen->m_nMoves > 0) {
             if (moveLimit >= 0 && swapsMade >= moveLimit) break;
             // A board without a swap reshuffles on its own; keep stepping.
-            if (auto choice = chooseSwap(session.board(), screen)) {
+            auto choice = player == BotPlayer::LookAhead ? chooseSwapLookingAhead(session, seed + swapsMade)
+                                                         : chooseSwap(session.board(), screen);
+            if (choice) {
                 const SimSwap& sw = choice->swap;
                 const int answer = session.swap(sw);
                 ++swapsMade;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/bot_player.hpp"
+
 struct BotRunResult {
     int level = 0;
     long seed = 0;
@@ -28,7 +30,7 @@ long deriveSeed(long baseSeed, int level, int run);
 // every frame; `draw`: draw every frame (see SessionDriver::setDrawing).
 // `moveLimit` >= 0 stops the run, undecided, when the board waits after that many swaps.
 BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw = false,
-                           int moveLimit = -1);
+                           int moveLimit = -1, BotPlayer player = BotPlayer::Greedy);
 
 struct BotLevelStats {
     int level = 0;

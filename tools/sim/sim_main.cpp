@@ -38,7 +38,8 @@ void usage(FILE* out) {
                  "  --bot           a bot plays the levels through the game screen\n"
                  "  --runs R        games per level (default 1), each with a seed derived from S\n"
                  "  --jobs J        levels played side by side in J processes (default 1)\n"
-                 "  --json FILE     also write the report as JSON\n");
+                 "  --json FILE     also write the report as JSON\n"
+                 "  --player P      greedy (default) or lookahead: tries each candidate swap ahead\n");
 }
 
 int fail(const std::string& message) {
@@ -142,6 +143,12 @@ int main(int argc, char** argv) {
             const char* v = value("--json");
             if (!v) return fail("--json needs a file name");
             jsonFile = v;
+        } else if (a == "--player") {
+            const char* v = value("--player");
+            const std::string p = v ? v : "";
+            if (p == "greedy") botOptions.player = BotPlayer::Greedy;
+            else if (p == "lookahead") botOptions.player = BotPlayer::LookAhead;
+            else return fail("--player needs greedy or lookahead");
         } else if (a == "--dump") {
             dump = true;
         } else if (a == "--check") {
