@@ -1,6 +1,7 @@
 // Recording and replaying a run of the game.
 #include "desktop/play_session.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -125,6 +126,7 @@ void PlaySession::startRecording(const std::string& path, const RecordingHeader&
 }
 
 void PlaySession::attach(FrameLoop& loop, eng::SdlBackend& backend, eng::Director& director) {
+    m_director = &director;
     // Decoding on the main thread makes "loaded" happen on the same step every run.
     backend.setBackgroundDecoding(false);
     if (m_player) backend.setLiveInput(false);
@@ -148,7 +150,7 @@ void PlaySession::attach(FrameLoop& loop, eng::SdlBackend& backend, eng::Directo
     });
     // The state after a step is what the next step starts from: its check goes there.
     loop.setAfterStep([this](unsigned long long step) {
-        if (m_recorder && step % SessionRecorder::kCheckEverySteps == 0)
+        if (m_recorder && step % SessionRecorder::kCheckEverySteps == 0 && !m_director->isEnded())
             m_recorder->check(step + 1, currentGameState());
     });
 }
@@ -158,7 +160,10 @@ int PlaySession::finish(unsigned long long step) {
     m_finished = true;
     if (m_recorder) {
         // The state the session ended in, unless a check of it was just written.
-        if (step > 0 && step % SessionRecorder::kCheckEverySteps != 0) m_recorder->check(step + 1, currentGameState());
+        // (A game that quit has no next step to check.)
+        const bool quit = m_director && m_director->isEnded();
+        if (step > 0 && step % SessionRecorder::kCheckEverySteps != 0 && !quit)
+            m_recorder->check(step + 1, currentGameState());
         m_recorder->finish();
     }
     int status = 0;
@@ -167,13 +172,17 @@ int PlaySession::finish(unsigned long long step) {
         if (!m_player->failure().empty()) {
             std::cerr << "glacey: replay failed: " << m_player->failure() << "\n";
             status = 3;
-        } else if (step < script.lastStep) {
-            std::cerr << "glacey: " << script.fileName << ": the replay stopped at step " << step << " of "
-                      << script.lastStep << "\n";
-            status = 1;
         } else {
-            std::cerr << "glacey: replayed " << script.fileName << ": " << m_player->checksPassed()
-                      << " checks matched over " << script.lastStep << " steps\n";
+            const bool quit = m_director && m_director->isEnded() && step < script.lastStep;
+            if (step < script.lastStep && !(quit && !m_player->checksLeft())) {
+                std::cerr << "glacey: " << script.fileName << ": the replay stopped at step " << step << " of "
+                          << script.lastStep << (quit ? ": the game quit with checks still to come" : "") << "\n";
+                status = 1;
+            } else {
+                std::cerr << "glacey: replayed " << script.fileName << ": " << m_player->checksPassed()
+                          << " checks matched over " << std::min(step, script.lastStep) << " steps"
+                          << (quit ? " (then the game quit)" : "") << "\n";
+            }
         }
     }
     m_recorder.reset();

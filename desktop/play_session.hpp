@@ -44,7 +44,8 @@ public:
     unsigned long long lastStep() const { return m_player ? m_player->script().lastStep : 0; }
     /// Ends the recording, reports the replay and removes its data folder;
     /// returns the exit status: 0, 3 when a check failed, 1 when the replay
-    /// stopped before its end.
+    /// stopped early (the window closed, or the game quit with checks still
+    /// to come; input after the game quit is not needed).
     int finish(unsigned long long step);
 
 private:
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<SessionPlayer> m_player;
     std::unique_ptr<SessionRecorder> m_recorder;
     std::string m_tempDataDir;  // the replay's own data folder, removed at the end
+    eng::Director* m_director = nullptr;
     bool m_followWallClock = false;
     bool m_finished = false;
 };

@@ -24,3 +24,9 @@ bool SessionPlayer::beforeStep(unsigned long long step, const Hooks& hooks) {
     }
     return m_failure.empty();
 }
+
+bool SessionPlayer::checksLeft() const {
+    for (std::size_t i = m_next; i < m_script.entries.size(); ++i)
+        if (m_script.entries[i].type == ScriptEntry::Type::Check) return true;
+    return false;
+}

@@ -26,6 +26,8 @@ public:
     /// The script has run its last step (or a check failed).
     bool done(unsigned long long step) const { return !m_failure.empty() || step >= m_script.lastStep; }
     const std::string& failure() const { return m_failure; }
+    /// Checks not yet taken (a game that quit leaves the input after it unused).
+    bool checksLeft() const;
     int checksPassed() const { return m_checksPassed; }
 
 private:

@@ -70,18 +70,23 @@ TEST_F(Replay, ScriptedPauseResumeAndSwapThenItsRecordingReplaysExactly) {
 }
 
 // Every hand-written script in tests/desktop/scripts plays to its end with
-// every check met: dialogs, the back key and boosters through the player's input path.
-TEST_F(Replay, EveryScriptPasses) {
+// every check met (dialogs, the back key, boosters, quitting, through the
+// player's input path), and what it recorded on the way replays exactly.
+TEST_F(Replay, EveryScriptPassesAndItsRecordingReplays) {
     int scripts = 0;
     for (const auto& entry : fs::directory_iterator(kScripts)) {
         if (entry.path().extension() != ".txt") continue;
         SCOPED_TRACE(entry.path().filename().string());
         ++scripts;
-        const RunResult r = glacey("--replay \"" + entry.path().string() + "\" --screenshot \"" +
+        const fs::path rec = dir / entry.path().filename().replace_extension(".recorded");
+        const RunResult r = glacey("--replay \"" + entry.path().string() + "\" --record \"" + rec.string() +
+                                   "\" --screenshot \"" +
                                    (dir / entry.path().filename().replace_extension(".png")).string() + "\"");
         EXPECT_EQ(r.status, 0) << r.errors;
+        const RunResult again = glacey("--replay \"" + rec.string() + "\" --screenshot /dev/null");
+        EXPECT_EQ(again.status, 0) << again.errors;
     }
-    EXPECT_GE(scripts, 3);
+    EXPECT_GE(scripts, 4);
 }
 
 TEST_F(Replay, TamperedRecordingsFailNamingTheStep) {
