@@ -11,6 +11,7 @@
 #include "app/node_helpers.hpp"
 #include "app/random.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/back_key.hpp"
 #include "dialogs/err_dlg.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/actions.hpp"
@@ -211,7 +212,9 @@ void MenuLayer::onPlay(eng::Node*) {
   GGBridge::showPopWindow();
 }
 
+// The exit question or the store notice, once open, is the topmost dialog and takes the key (back_key.hpp).
 void MenuLayer::onKeyReleased(eng::KeyCode key) {
-  // The open store notice takes the back key itself.
-  if (key == eng::KeyCode::Back && !getChildByTag(TAG_STORE_NOTICE)) GGBridge::exitCP();
+  if (key != eng::KeyCode::Back) return;
+  eng::Director* d = eng::Director::current();
+  if (backKeyOnDialogs(d ? d->getRunningScene() : nullptr) == BackKeyOutcome::NO_DIALOG) GGBridge::exitCP();
 }

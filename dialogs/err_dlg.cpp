@@ -50,7 +50,6 @@ bool ErrDlg::init() {
   if (auto* text = layout.node("LabelInstruction4")) text->setVisible(false);
 
   m_pPanel->runAction(slideIn());
-  setKeyboardEnabled(true);
   return true;
 }
 
@@ -118,10 +117,6 @@ void ErrDlg::onExitOk(eng::ui::Widget*, TouchEventType) {
     g_DialogHosts.endProgram();
   else if (auto* director = eng::Director::current())
     director->end();
-}
-
-void ErrDlg::onKeyReleased(eng::KeyCode key) {
-  if (key == eng::KeyCode::Back) onClose(nullptr, TouchEventType::Ended);
 }
 
 void ErrDlg::closeDlg() {

@@ -28,7 +28,6 @@ class ErrDlg : public eng::Layer {
   void onClose(eng::ui::Widget* sender, eng::ui::TouchEventType type);
   // OK of the exit question: saves the player state, then ends the program.
   void onExitOk(eng::ui::Widget* sender, eng::ui::TouchEventType type);
-  void onKeyReleased(eng::KeyCode key) override;
   void closeDlg();
   void onFriends(eng::Node* sender);
 

@@ -86,7 +86,6 @@ bool NoLivesLayer::init() {
 
   m_pPanel->setPosition(0, VIRT_HEIGHT);
   m_pPanel->runAction(slideIn());
-  setKeyboardEnabled(true);
   return true;
 }
 
@@ -115,10 +114,6 @@ void NoLivesLayer::onClose(eng::Node* sender) {
   m_bLeaving = true;
   unschedule("updateInfo");
   m_pPanel->runAction(eng::Sequence::create(slideOut(), eng::CallFunc::create([this] { closeDlg(); })));
-}
-
-void NoLivesLayer::onKeyReleased(eng::KeyCode key) {
-  if (key == eng::KeyCode::Back) onClose(nullptr);
 }
 
 void NoLivesLayer::closeDlg() {

@@ -16,7 +16,6 @@ class NoLivesLayer : public eng::Layer {
 
   void onRefill(eng::Node* sender);
   void onClose(eng::Node* sender);
-  void onKeyReleased(eng::KeyCode key) override;
   // Refreshes the countdown and the purse; closes once a life is back.
   void updateInfo(float dt);
 

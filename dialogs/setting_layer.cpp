@@ -91,7 +91,6 @@ bool SettingLayer::init() {
 
   m_pPanel->setPosition(0, VIRT_HEIGHT);
   m_pPanel->runAction(slideIn());
-  setKeyboardEnabled(true);
   return true;
 }
 
@@ -125,10 +124,6 @@ void SettingLayer::onClose(eng::Node* sender) {
   if (sender) playClick();
   m_bLeaving = true;
   m_pPanel->runAction(eng::Sequence::create(slideOut(), eng::CallFunc::create([this] { closeDlg(); })));
-}
-
-void SettingLayer::onKeyReleased(eng::KeyCode key) {
-  if (key == eng::KeyCode::Back) onClose(nullptr);
 }
 
 void SettingLayer::closeDlg() {

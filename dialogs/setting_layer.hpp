@@ -18,7 +18,6 @@ class SettingLayer : public eng::Layer {
   void onCheckBGM(eng::ui::CheckBox* sender, eng::ui::CheckBoxEventType state);
   void onCheckHints(eng::ui::CheckBox* sender, eng::ui::CheckBoxEventType state);
   void onClose(eng::Node* sender);
-  void onKeyReleased(eng::KeyCode key) override;
   void closeDlg();
   void onFriends(eng::Node* sender);
 

@@ -59,7 +59,6 @@ bool TargetLayer::init() {
 
   m_pPanel->setPosition(0, VIRT_HEIGHT + 40);
   m_pPanel->runAction(slideIn(eng::Vec2(0, 30)));
-  setKeyboardEnabled(true);
   return true;
 }
 
@@ -135,6 +134,3 @@ void TargetLayer::onBack(eng::Node* sender) {
 void TargetLayer::onEmpty(eng::Node*) {}
 void TargetLayer::closeDlg() {}
 
-void TargetLayer::onKeyReleased(eng::KeyCode key) {
-  if (key == eng::KeyCode::Back) onBack(nullptr);
-}

@@ -17,7 +17,6 @@ class TargetLayer : public eng::Layer {
   void onBack(eng::Node* sender);
   void onEmpty(eng::Node* sender);
   void closeDlg();
-  void onKeyReleased(eng::KeyCode key) override;
 
   eng::Node* m_pPanel = nullptr;  // child of this layer
 

@@ -10,6 +10,7 @@
 #include "effects/animation_manager.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/actions.hpp"
+#include "engine/label.hpp"
 #include "engine/label_atlas.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui/button.hpp"
@@ -117,17 +118,49 @@ void GameLayer::boosterClick(eng::Node* button) {
     }
     if (g_bSelect_boost) {
         // Any booster button pressed while one is selected only deselects.
-        updateBooster(m_pBoosterButtons[b]);
-        g_bSelect_boost = false;
-        m_nSelectedBooster = -1;
-        removeCursor();
+        deselectBooster(m_pBoosterButtons[b]);
         return;
     }
     selectBooster(b);
 }
 
+void GameLayer::deselectBooster(eng::Node* pulse) {
+    updateBooster(pulse);
+    g_bSelect_boost = false;
+    m_nSelectedBooster = -1;
+    removeCursor();
+    hideBoosterHint();
+}
+
+void GameLayer::showBoosterHint(int b) {
+    static const char* const kHints[BOOSTER_SLOTS] = {
+        "Tap a piece to break it", "Tap a piece to blast around it", "Tap a row to sweep it",
+        "Tap a candy to clear its colour", "Tap the board for 5 more moves"};
+    if (b < 0 || b >= BOOSTER_SLOTS) return;
+    if (!m_pBoosterHint) {
+        auto hint = game_ui::outlinedLabel(kHints[b], 26, 3);
+        // On the booster bar under its buttons: clear of the board.
+        hint->setPosition(Vec2(362, 80));
+        addChild(hint, 6);
+        m_pBoosterHint = hint.get();
+    }
+    m_pBoosterHint->setString(kHints[b]);
+    m_pBoosterHint->setVisible(true);
+    m_pBoosterHint->stopAllActions();
+    m_pBoosterHint->setOpacity(255);
+    m_pBoosterHint->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::FadeTo::create(0.6f, 150), eng::FadeTo::create(0.6f, 255))));
+}
+
+void GameLayer::hideBoosterHint() {
+    if (!m_pBoosterHint) return;
+    m_pBoosterHint->stopAllActions();
+    m_pBoosterHint->setVisible(false);
+}
+
 void GameLayer::selectBooster(int b) {
     g_bSelect_boost = true;
+    showBoosterHint(b);
     for (int i = 0; i < BOOSTER_SLOTS; ++i) {
         if (!m_pBoosterButtons[i]) continue;
         m_pBoosterButtons[i]->loadTextureNormal(i == b ? BOOSTER_ENABLE : BOOSTER_GRAY);
@@ -274,6 +307,7 @@ void GameLayer::finishBooster(int b) {
     m_pBoosterCursor = nullptr;  // a bomb or shovel cursor removes itself when done
     m_nSelectedBooster = -1;
     g_bSelect_boost = false;
+    hideBoosterHint();
     if (m_pBoard && m_pBoard->m_pHintRect) m_pBoard->m_pHintRect->setVisible(false);
     hideCellMarks();
 }

@@ -5,6 +5,9 @@
 #include "app/game_app.hpp"
 #include "app/player_state.hpp"
 #include "board/game_board.hpp"
+#include "dialogs/back_key.hpp"
+#include "engine/director.hpp"
+#include "engine/scene.hpp"
 #include "engine/touch.hpp"
 #include "engine/ui/button.hpp"
 #include "game/game_dialogs.hpp"
@@ -88,14 +91,20 @@ void GameLayer::OnResumeClicked() {
     if (eng::Node* button = pauseButton()) button->setVisible(true);
 }
 
+// The back key: the topmost dialog first (back_key.hpp); with none, an armed
+// booster is put down, then the game pauses or resumes. Once the level is
+// decided only its dialogs answer the key.
 void GameLayer::onKeyReleased(eng::KeyCode key) {
-    if (key != eng::KeyCode::Back || g_GameOver) return;
-    // The back key closes the booster shop first, as on every dialog.
-    if (game_dialogs::closeBuyBoosterDialog(this)) return;
-    // Without a pause dialog the paused game itself stands for it.
-    const bool pauseShown = m_pPauseLayer ? game_dialogs::isPauseDialogShown(m_pPauseLayer) : g_GamePause;
-    if (pauseShown)
-        game_dialogs::resumeFromPauseDialog(m_pPauseLayer);
+    if (key != eng::KeyCode::Back) return;
+    eng::Director* d = eng::Director::current();
+    eng::Node* root = d && d->getRunningScene() ? static_cast<eng::Node*>(d->getRunningScene()) : this;
+    if (backKeyOnDialogs(root) != BackKeyOutcome::NO_DIALOG || g_GameOver) return;
+    if (g_bSelect_boost) {
+        deselectBooster(nullptr);
+        return;
+    }
+    if (g_GamePause)
+        game_dialogs::resumeFromPauseDialog(m_pPauseLayer);  // paused without a dialog to show it
     else
         OnPause(nullptr);
 }

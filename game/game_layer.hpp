@@ -193,6 +193,7 @@ public:
     eng::Sprite* m_pBossBarFill = nullptr;
     eng::Label* m_pBossLabel = nullptr;
     eng::SkeletonAnimation* m_pCharacter = nullptr;
+    eng::Label* m_pBoosterHint = nullptr;
 
 private:
     void buildScreen();
@@ -204,6 +205,11 @@ private:
     void showGoalTick(int goal, int z);
     void playStarSparkle(eng::Vec2 position);
     void selectBooster(int booster);
+    // Back to no booster waiting for its tap; `pulse` (a button or null) gets the count's pulse.
+    void deselectBooster(eng::Node* pulse);
+    // The short "tap ..." line above the booster bar while a booster waits for its tap.
+    void showBoosterHint(int booster);
+    void hideBoosterHint();
     void openBoosterShop(int booster);
     void applyBooster(eng::Vec2 location);
     void finishBooster(int booster);

@@ -75,8 +75,6 @@ bool LevelLayer::init() {
   m_fCoinStep = 0;
   schedule([this](float dt) { updateCoin(dt); }, 0.05f, "coin");
   updateCoin(0);
-  // Notes which dialogs are open at the end of each frame (see onKeyReleased).
-  scheduleUpdate();
   runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create([this] { checkShowDlg(); })));
 
   // Before the daily reward: a claim at once starts the coin counter.

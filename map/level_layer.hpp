@@ -70,7 +70,6 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   void onBack(eng::Node* sender);
   void onKeyReleased(eng::KeyCode key) override;
   // Notes which dialogs are open as a frame ends (for the back key).
-  void update(float dt) override;
 
   // --- top bar, coins, life timers, rewards (level_layer_top_bar.cpp) ---
   void startUpdate();
@@ -120,7 +119,5 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   void countDownLifeTimers();
   void startBob(const eng::Vec2& at);
   void shiftSegments(int cycles);
-  int openBackClosableDialogs() const;
   int m_nTopY = 0;
-  int m_nDialogsOpenAtFrameEnd = 0;
 };

@@ -2,8 +2,11 @@
 // the loading screen leaves, and the back key.
 #include "app/game_app.hpp"
 #include "app/player_state.hpp"
+#include "dialogs/back_key.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/lives.hpp"
+#include "engine/director.hpp"
+#include "engine/scene.hpp"
 #include "engine/actions.hpp"
 #include "engine/key_code.hpp"
 #include "engine/ui/widget.hpp"
@@ -12,8 +15,6 @@
 
 
 namespace {
-
-constexpr int kBackClosable[] = {TAG_EXIT_NOTICE, TAG_LEVEL_START, TAG_DONE_NOTICE, TAG_STAR_BOX, TAG_NO_LIVES};
 
 // Opens level `level`'s start dialog after the pause the pending actions take.
 eng::Ref<eng::Action> offerLevelLater(LevelLayer* map, int level) {
@@ -69,30 +70,19 @@ void LevelLayer::runPendingAction() {
   if (m_nPendingAction == PENDING_REPLAY) replay();
 }
 
+// The back key's rule (back_key.hpp): the topmost dialog first; with none
+// open, the question whether to leave the game.
 void LevelLayer::onBack(eng::Node* sender) {
   if (sender && g_App) g_App->playEff(EFF_BN_PRESSED, -1);
-  if (map_dialogs::closeDialogForBack(this)) return;
+  eng::Director* d = eng::Director::current();
+  eng::Node* root = d && d->getRunningScene() ? static_cast<eng::Node*>(d->getRunningScene()) : this;
+  if (backKeyOnDialogs(root) != BackKeyOutcome::NO_DIALOG) return;
   map_dialogs::openExitQuestion(this);
 }
-
-int LevelLayer::openBackClosableDialogs() const {
-  int open = 0;
-  for (int tag : kBackClosable)
-    if (getChildByTag(tag)) ++open;
-  return open;
-}
-
-void LevelLayer::update(float) { m_nDialogsOpenAtFrameEnd = openBackClosableDialogs(); }
 
 void LevelLayer::onKeyReleased(eng::KeyCode key) {
   if (key != eng::KeyCode::Back) return;
   // The first second after opening and a pending replay or next sequence.
   if (getNumberOfRunningActions() > 0) return;
-  // Key releases reach the dialogs above first; one that closed itself on
-  // this very key has used it, and the map must not open the exit question.
-  if (openBackClosableDialogs() < m_nDialogsOpenAtFrameEnd) {
-    m_nDialogsOpenAtFrameEnd = openBackClosableDialogs();
-    return;
-  }
   onBack(nullptr);
 }

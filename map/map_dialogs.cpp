@@ -87,46 +87,6 @@ bool openOutOfLives(LevelLayer* map) {
   return true;
 }
 
-bool closeDialogForBack(LevelLayer* map) {
-  if (!map) return false;
-  // Above the start dialog it opened over: it closes first.
-  if (auto* noLives = dynamic_cast<NoLivesLayer*>(map->getChildByTag(TAG_NO_LIVES))) {
-    noLives->onClose(nullptr);
-    return true;
-  }
-  if (auto* notice = dynamic_cast<ErrDlg*>(map->getChildByTag(TAG_EXIT_NOTICE))) {
-    notice->onClose(nullptr, eng::ui::TouchEventType::Ended);
-    return true;
-  }
-  if (auto* start = dynamic_cast<TargetLayer*>(map->getChildByTag(TAG_LEVEL_START))) {
-    start->onBack(nullptr);
-    return true;
-  }
-  if (auto* notice = dynamic_cast<ErrDlg*>(map->getChildByTag(TAG_DONE_NOTICE))) {
-    notice->onClose(nullptr, eng::ui::TouchEventType::Ended);
-    return true;
-  }
-  if (auto* box = dynamic_cast<GetItemLayer*>(map->getChildByTag(TAG_STAR_BOX))) {
-    box->onClose(nullptr, eng::ui::TouchEventType::Ended);
-    return true;
-  }
-  // The untagged dialogs: settings closes itself on the key (its handler ran
-  // first, and it is still sliding out); the daily reward and the coin shop
-  // are closed here. None of them is a reason to ask about exiting.
-  for (const auto& child : map->getChildren()) {
-    if (dynamic_cast<SettingLayer*>(child.get())) return true;
-    if (auto* daily = dynamic_cast<DailyLayer*>(child.get())) {
-      daily->close_dialog();
-      return true;
-    }
-    if (auto* shop = dynamic_cast<BuyCoinLayer*>(child.get())) {
-      shop->onClose(nullptr, eng::ui::TouchEventType::Ended);
-      return true;
-    }
-  }
-  return false;
-}
-
 void connect(LevelLayer* map) {
   connectLoadingScreen();
   if (!map) return;

@@ -25,11 +25,6 @@ bool openSettings(LevelLayer* map);
 bool openCoinShop(LevelLayer* map);
 // Out-of-lives dialog (z 1000, tag TAG_NO_LIVES), unless one is open.
 bool openOutOfLives(LevelLayer* map);
-// Closes the first open one of: exit question, start dialog, all-done
-// notice, star box, out-of-lives dialog (as the back key does); true when
-// one was closed.
-bool closeDialogForBack(LevelLayer* map);
-
 
 // Lets the dialogs reach the map (coin counter, pending action), and the
 // loading screen for their scene changes.

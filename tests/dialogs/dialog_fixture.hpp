@@ -17,6 +17,7 @@
 #include "app/host_services.hpp"
 #include "app/player_state.hpp"
 #include "app/resource_path.hpp"
+#include "dialogs/back_key.hpp"
 #include "dialogs/dialog_clock.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
@@ -86,6 +87,11 @@ class DialogTest : public ::testing::Test {
     g_DialogHosts.endProgram = [this] { calls.push_back("end"); };
     scene = eng::Scene::create();
     screen = eng::Layer::create();
+    // Stands for a screen: the back key goes through the one rule.
+    screen->setKeyboardEnabled(true);
+    screen->setOnKeyReleased([this](eng::KeyCode key) {
+      if (key == eng::KeyCode::Back) backOutcomes.push_back(backKeyOnDialogs(scene.get()));
+    });
     scene->addChild(screen);
     director->runWithScene(scene);
     frames(1);
@@ -153,4 +159,5 @@ class DialogTest : public ::testing::Test {
   long now = 1767139200 + 12 * 3600;  // 2025-12-31 12:00 UTC
   std::vector<int> destinations;
   std::vector<std::string> calls;
+  std::vector<BackKeyOutcome> backOutcomes;  // what each back key did on the stand-in screen
 };

@@ -1,9 +1,15 @@
 // Boosters and input routing: each booster on a small board, selection and
 // deselection from the bar, refusals, and the pause button and back key.
 
+#include <functional>
 #include <set>
 
+#include "dialogs/continue_layer.hpp"
+#include "dialogs/dialog_tags.hpp"
+#include "dialogs/failed_layer.hpp"
+#include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "game/game_dialogs.hpp"
 #include "engine/texture.hpp"
 #include "tests/game/game_world.hpp"
 
@@ -220,4 +226,70 @@ TEST(Input, BackKeyAndPauseButton) {
     g_GameOver = true;
     w.back();
     EXPECT_FALSE(g_GamePause);
+}
+
+// The back key on the game screen in each state: exactly one thing happens.
+TEST(Input, BackKeyOverEveryGameState) {
+    struct Case {
+        const char* state;
+        std::function<void(GameWorld&)> setUp;
+        std::function<void(GameWorld&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"playing: pauses", [](GameWorld&) {}, [](GameWorld&) { EXPECT_TRUE(g_GamePause); }},
+        {"paused: resumes", [](GameWorld& w) { w.back(); }, [](GameWorld&) { EXPECT_FALSE(g_GamePause); }},
+        {"booster armed: put down, no pause",
+         [](GameWorld& w) {
+             w.tapBooster(BOOSTER_HAMMER);
+             ASSERT_TRUE(g_bSelect_boost);
+             ASSERT_TRUE(w.screen()->m_pBoosterHint && w.screen()->m_pBoosterHint->isVisible());
+         },
+         [](GameWorld& w) {
+             EXPECT_FALSE(g_bSelect_boost);
+             EXPECT_EQ(w.screen()->m_nSelectedBooster, -1);
+             EXPECT_FALSE(w.screen()->m_pBoosterHint->isVisible());
+             EXPECT_FALSE(g_GamePause);
+         }},
+        {"booster shop: closed, no pause",
+         [](GameWorld& w) {
+             g_BoosterInfos[BOOSTER_SHOVEL].nCount = 0;
+             w.screen()->updateBooster(nullptr);
+             w.tapBooster(BOOSTER_SHOVEL);
+             ASSERT_TRUE(w.screen()->getChildByTag(TAG_BUY_BOOSTER));
+         },
+         [](GameWorld& w) {
+             w.seconds(1);
+             EXPECT_FALSE(w.screen()->getChildByTag(TAG_BUY_BOOSTER));
+             EXPECT_FALSE(g_GamePause);
+         }},
+        {"out of moves: the continue dialog closes, the failed dialog follows",
+         [](GameWorld& w) {
+             g_GameOver = true;
+             ASSERT_TRUE(game_dialogs::openContinueDialog(w.screen()));
+             w.seconds(0.5f);
+         },
+         [](GameWorld& w) {
+             w.seconds(1.5f);
+             bool continueOpen = false, failedOpen = false;
+             for (const auto& child : w.screen()->getChildren()) {
+                 continueOpen |= dynamic_cast<ContinueLayer*>(child.get()) != nullptr;
+                 failedOpen |= dynamic_cast<FailedLayer*>(child.get()) != nullptr;
+             }
+             EXPECT_FALSE(continueOpen);
+             EXPECT_TRUE(failedOpen);
+             EXPECT_FALSE(g_GamePause);
+         }},
+        {"game over, no dialog: nothing", [](GameWorld&) { g_GameOver = true; },
+         [](GameWorld&) { EXPECT_FALSE(g_GamePause); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        GameWorld w;
+        ASSERT_TRUE(w.open(boosterBoard()));
+        ASSERT_TRUE(w.waitForTouches());
+        c.setUp(w);
+        w.back();
+        c.expect(w);
+        g_GameOver = false;
+    }
 }
