@@ -41,8 +41,13 @@ const BackCase kCases[] = {
      Effect::CLOSED},
     {"star box", [] { return eng::Ref<eng::Node>(GetItemLayer::create()); }, BackKeyOutcome::CLOSED_DIALOG,
      Effect::CLOSED},
-    {"out of lives", [] { return eng::Ref<eng::Node>(NoLivesLayer::create()); }, BackKeyOutcome::CLOSED_DIALOG,
-     Effect::CLOSED},
+    {"out of lives",
+     [] {
+       g_nLife = 0;  // else it closes itself at once
+       g_nGeneralLifeTime = 3600;
+       return eng::Ref<eng::Node>(NoLivesLayer::create());
+     },
+     BackKeyOutcome::CLOSED_DIALOG, Effect::CLOSED},
     {"daily reward", [] { return eng::Ref<eng::Node>(DailyLayer::create()); }, BackKeyOutcome::CLOSED_DIALOG,
      Effect::CLOSED},
     {"rate (later)", [] { return eng::Ref<eng::Node>(RateLayer::create()); }, BackKeyOutcome::CLOSED_DIALOG,
@@ -94,6 +99,7 @@ TEST_F(DialogTest, BackKeyClosesExactlyTheTopmostDialogOfEveryKind) {
         break;
     }
     if (dialog->getParent()) dialog->removeFromParent(true);
+    g_nLife = 5;
     frames(1);
   }
   // Nothing open: the screen's own action is due.
