@@ -1,13 +1,19 @@
 // The checked game state, read from the running screens.
 #include "replay/game_state_digest.hpp"
 
+#include <cxxabi.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <cstdio>
 
 #include "app/loading_layer.hpp"
 #include "app/player_state.hpp"
 #include "app/title_layer.hpp"
 #include "board/game_board.hpp"
+#include "dialogs/back_key.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
 #include "game/game_layer.hpp"
@@ -61,6 +67,17 @@ std::string boardHash(const GameBoard& board) {
     return hash.hex();
 }
 
+// The topmost open dialog by its class name ("PauseLayer"), "-" for none.
+std::string dialogName() {
+    eng::Director* director = eng::Director::current();
+    eng::Node* dialog = director ? topmostDialog(director->getRunningScene()) : nullptr;
+    if (!dialog) return "-";
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*dialog).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string("?");
+}
+
 std::string boosterCounts() {
     std::string text;
     for (int i = 0; i < BOOSTER_COUNT; ++i) text += (i ? "," : "") + std::to_string(g_BoosterInfos[i].nCount);
@@ -79,6 +96,7 @@ StateCheck currentGameState() {
         {"score", game ? std::to_string(g_nScore) : "-"},
         {"moves", game ? std::to_string(game->m_nMoves) : "-"},
         {"paused", game ? (g_GamePause ? "yes" : "no") : "-"},
+        {"dialog", dialogName()},
         {"coins", std::to_string(g_nCoin)},
         {"boosters", boosterCounts()},
         {"board", board ? boardHash(*board) : "-"},

@@ -5,6 +5,7 @@
 //   score   the level's score ("-" off the game screen)
 //   moves   moves left ("-" off the game screen)
 //   paused  yes | no: the game is paused or a dialog holds it ("-" off the game screen)
+//   dialog  the topmost open dialog by its class name (PauseLayer, TargetLayer...), "-" for none
 //   coins   the player's coins
 //   boosters  the count of each booster, in catalogue order ("1,0,1,1,1")
 //   board   a 64-bit hash of every piece on the board: kind, cell, type

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxLineBytes = 1u << 16;
 constexpr float kMaxCoordinate = 100000.0f;
 constexpr int kMaxTouchId = 1023;
 
-const char* const kCheckFields[] = {"screen", "level", "score", "moves", "paused", "coins", "boosters", "board"};
+const char* const kCheckFields[] = {"screen", "level", "score", "moves", "paused", "dialog", "coins", "boosters", "board"};
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
@@ -274,7 +274,7 @@ private:
 
     bool addField(StateCheck& check, const std::string& name, const std::string& value) {
         if (!knownCheckField(name))
-            return fail("unknown state field '" + name + "' (screen, level, score, moves, paused, coins, boosters, board)");
+            return fail("unknown state field '" + name + "' (screen, level, score, moves, paused, dialog, coins, boosters, board)");
         check.emplace_back(name, value);
         return true;
     }
