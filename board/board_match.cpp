@@ -48,6 +48,20 @@ bool GameBoard::canBeBroken(CandyBlock* a, CandyBlock* b) const {
     return colourKey(a->m_nType) == colourKey(b->m_nType);
 }
 
+namespace {
+// Pieces in a line from one cell: at most the board's width, so they live on
+// the stack (the no-match scan runs this for every cell of a settled frame).
+struct PieceLine {
+    CandyBlock* items[BOARD_SIZE];
+    int count = 0;
+    void push_back(CandyBlock* p) { items[count++] = p; }
+    std::size_t size() const { return static_cast<std::size_t>(count); }
+    bool empty() const { return count == 0; }
+    CandyBlock* const* begin() const { return items; }
+    CandyBlock* const* end() const { return items + count; }
+};
+}  // namespace
+
 int GameBoard::getCanBeBrokenCandys(CandyBlock* piece) {
     if (!piece || cellBlocks(piece->m_nIndex) < 0) return 0;
     const int col = cellCol(piece->m_nIndex), row = cellRow(piece->m_nIndex);
@@ -55,7 +69,7 @@ int GameBoard::getCanBeBrokenCandys(CandyBlock* piece) {
         CandyBlock* p = getObject(KIND_CANDY, c, r);
         return p && canBeBroken(piece, p) ? p : nullptr;
     };
-    std::vector<CandyBlock*> hl, vl, sl;
+    PieceLine hl, vl, sl;
     for (int c = col - 1; c >= 0; --c) {
         CandyBlock* p = passes(c, row);
         if (!p) break;
@@ -90,7 +104,7 @@ int GameBoard::getCanBeBrokenCandys(CandyBlock* piece) {
 
     g_pDeletedCandys.clear();
     g_pDeletedCandys.emplace_back(piece);
-    auto add = [](const std::vector<CandyBlock*>& list) {
+    auto add = [](const PieceLine& list) {
         for (CandyBlock* p : list)
             if (!listed(g_pDeletedCandys, p)) g_pDeletedCandys.emplace_back(p);
     };

@@ -318,6 +318,9 @@ int GameBoard::getTargetPosBySplitter(const std::vector<int>* cells, CandyBlock*
 }
 
 void GameBoard::processThreeRocketCandies() {
+    // Runs on every idle tick: without a charged pad there is nothing to do
+    // (and no snapshot to make).
+    if (!g_pObjects[KIND_BLOCK].any([](const CandyBlock* p) { return p->m_nType == 100; })) return;
     std::vector<eng::Ref<CandyBlock>> launchers, charged;
     bool emptyPad = false;
     for (auto& [key, p] : g_pObjects[KIND_BLOCK].entries()) {
@@ -342,6 +345,7 @@ void GameBoard::processThreeRocketCandies() {
 }
 
 void GameBoard::processRocketCandies() {
+    if (!g_pObjects[KIND_CANDY].any([](const CandyBlock* p) { return p->m_nType == 29 && !p->m_bMoving; })) return;
     for (auto& [key, p] : g_pObjects[KIND_CANDY].entries()) {
         if (p->m_nType == 29 && !p->m_bMoving && key >= 0 && key < CELL_COUNT) p->runCandyRocketAct();
     }

@@ -176,7 +176,7 @@ void AnimationManager::runBurst(AnimationSprite* instance, int) {
         star->setScale(0.7f);
         star->stopAllActions();
         star->runAction(eng::sequence(eng::DelayTime::create(0.7f), eng::FadeOut::create(0.2f)));
-        star->runAction(eng::sequence(eng::DelayTime::create(0.3f), eng::MoveBy::create(0.8f, Vec2(0, 100))));
+        star->runAction(eng::cosmetic(eng::sequence(eng::DelayTime::create(0.3f), eng::MoveBy::create(0.8f, Vec2(0, 100)))));
     }
     runWallPieces(instance, 2);
     hideAfter(instance, 1.5f);
@@ -197,7 +197,7 @@ void AnimationManager::runWallPieces(AnimationSprite* instance, int firstTag) {
         curve.control1 = Vec2(80 * std::cos(a), -400 * std::sin(a));
         curve.control2 = Vec2(160 * std::cos(a), -1000);
         curve.endPosition = Vec2(160 * std::cos(a), -1000);
-        piece->runAction(eng::BezierTo::create(2.0f, curve));
+        piece->runAction(eng::cosmetic(eng::BezierTo::create(2.0f, curve)));
         piece->runAction(fadeLater());
     }
 }
@@ -240,7 +240,7 @@ void AnimationManager::runFragments(AnimationSprite* instance, int effect) {
         curve.control1 = Vec2(reach * f1 * std::cos(a), -lift * f2 * std::sin(a));
         curve.control2 = Vec2(spread * f3 * std::cos(a), -1000);
         curve.endPosition = Vec2(spread * f4 * std::cos(a), -1000);
-        piece->runAction(eng::BezierTo::create(duration, curve));
+        piece->runAction(eng::cosmetic(eng::BezierTo::create(duration, curve)));
         piece->runAction(fadeLater());
     }
     hideAfter(instance, 1.5f);

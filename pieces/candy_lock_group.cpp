@@ -136,7 +136,8 @@ void CandyLockGroup::lockBreak() {
         eng::BezierConfig curve{Vec2(p0.x + 100 * std::cos(a) * f1, p0.y - 320 * std::sin(a) * f2),
                                 Vec2(p0.x + 200 * std::cos(a) * f3, -1000),
                                 Vec2(p0.x + 200 * std::cos(a) * f4, -1000)};
-        piece->runAction(eng::BezierTo::create(2.0f, curve));
+        // The chain falls apart: nothing reads where its links fly.
+        piece->runAction(eng::cosmetic(eng::BezierTo::create(2.0f, curve)));
         piece->runAction(eng::sequence(eng::DelayTime::create(0.4f), eng::FadeOut::create(0.4f),
                                        eng::RemoveSelf::create()));
     }

@@ -25,6 +25,12 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
+void ActionInterval::stepUnseen(float dt) {
+    if (!m_target) return;
+    if (dt > 0.0f) m_elapsed += dt;
+    if (isDone()) update(1.0f);
+}
+
 bool ActionInterval::isDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }
 
 void ActionInstant::startWithTarget(Node* target) {

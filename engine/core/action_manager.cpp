@@ -11,18 +11,29 @@
 namespace eng {
 
 namespace {
-// An endless action that only changes looks: it may be left unstepped while nothing is drawn.
-bool isIdleLoop(const Action& a) { return dynamic_cast<const RepeatForever*>(&a) && a.isCosmetic(); }
+// How an action steps while nothing is drawn.
+enum Unseen : char {
+    STEPS,      // as always
+    RESTS,      // an endless cosmetic loop: not at all
+    ENDS_ONLY,  // a finite cosmetic action: its time runs, only its end is applied
+};
+
+Unseen unseenKind(const Action& a) {
+    if (!a.isCosmetic()) return STEPS;
+    if (dynamic_cast<const RepeatForever*>(&a)) return RESTS;
+    return dynamic_cast<const ActionInterval*>(&a) ? ENDS_ONLY : STEPS;
+}
 }  // namespace
 
 struct ActionManager::Entry {
-    Node* target = nullptr;
-    std::vector<Ref<Action>> actions;  // null slots are removed ones
-    std::vector<char> idle;            // per slot: an idle loop
     bool paused = false;
     bool dead = false;
+    bool holey = false;        // listed in m_holey
     std::size_t live = 0;
-    std::size_t liveIdle = 0;  // idle loops among the live ones
+    std::size_t liveIdle = 0;  // resting loops among the live ones
+    Node* target = nullptr;
+    std::vector<Ref<Action>> actions;  // null slots are removed ones
+    std::vector<char> unseen;          // per slot: its Unseen kind
 };
 
 ActionManager::ActionManager() = default;
@@ -42,7 +53,13 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     if (!action || !target || action->isRunning()) return;
     Entry* e = findEntry(target);
     if (!e) {
-        auto fresh = std::make_unique<Entry>();
+        std::unique_ptr<Entry> fresh;
+        if (m_spare.empty()) {
+            fresh = std::make_unique<Entry>();
+        } else {
+            fresh = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
         fresh->target = target;
         e = fresh.get();
         m_entries.push_back(std::move(fresh));
@@ -50,18 +67,34 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     }
     e->paused = paused;
     Action* raw = action.get();
-    const bool idle = isIdleLoop(*raw);
+    const Unseen kind = unseenKind(*raw);
     e->actions.push_back(std::move(action));
-    e->idle.push_back(idle);
+    e->unseen.push_back(kind);
     ++e->live;
-    e->liveIdle += idle;
+    e->liveIdle += kind == RESTS;
     raw->startWithTarget(target);
 }
 
 void ActionManager::dropEntry(Entry* e) {
     m_byTarget.erase(e->target);
     e->dead = true;
+    ++m_dead;
     m_needsSweep = true;
+}
+
+void ActionManager::clearSlot(Entry* e, std::size_t k) {
+    --e->live;
+    e->liveIdle -= e->unseen[k] == RESTS;
+    if (!e->holey) {
+        e->holey = true;
+        m_holey.push_back(e);
+    }
+    m_needsSweep = true;
+}
+
+void ActionManager::dispose(Ref<Action>&& action) {
+    if (m_updating) m_released.push_back(std::move(action));
+    else action.reset();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -74,10 +107,9 @@ void ActionManager::removeAction(Action* action) {
         // The slot empties before stop() so a re-entrant call cannot find it
         // again. If it is the action stepping now, update() still holds it.
         Ref<Action> keep = std::move(slot);
-        --e->live;
-        e->liveIdle -= e->idle[k];
-        m_needsSweep = true;
+        clearSlot(e, k);
         keep->stop();
+        dispose(std::move(keep));
         break;
     }
     if (e->live == 0) dropEntry(e);
@@ -103,6 +135,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (!slot) continue;
         Ref<Action> keep = std::move(slot);
         keep->stop();
+        dispose(std::move(keep));
     }
 }
 
@@ -116,6 +149,7 @@ void ActionManager::forgetTarget(Node* target) {
         if (!slot) continue;
         Ref<Action> keep = std::move(slot);
         keep->forgetTarget();
+        dispose(std::move(keep));
     }
 }
 
@@ -168,41 +202,64 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
-        const bool skipIdle = !m_stepsIdleLoops;
-        if (skipIdle && e->live == e->liveIdle) continue;
+        const bool unseen = !m_stepsIdleLoops;
+        if (unseen && e->live == e->liveIdle) continue;
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
         Ref<Node> guard(e->target);
         const std::size_t actionCount = e->actions.size();
         for (std::size_t k = 0; k < actionCount && !e->dead && !e->paused; ++k) {
             Action* a = e->actions[k].get();
-            if (!a || (skipIdle && e->idle[k])) continue;
-            Ref<Action> keep(a);
-            a->step(dt);
+            if (!a) continue;
+            const Unseen kind = unseen ? Unseen(e->unseen[k]) : STEPS;
+            if (kind == RESTS) continue;
+            // A callback may remove the action: dispose() keeps it alive until the pass ends.
+            if (kind == ENDS_ONLY) static_cast<ActionInterval*>(a)->stepUnseen(dt);
+            else a->step(dt);
             if (e->dead || e->actions[k].get() != a) continue;  // stopped by a callback
             if (a->isDone()) removeAction(a);
         }
     }
     m_updating = false;
+    m_released.clear();
     if (m_needsSweep) sweep();
 }
 
 void ActionManager::sweep() {
     m_needsSweep = false;
-    for (auto& e : m_entries) {
+    for (Entry* e : m_holey) {
+        e->holey = false;
         if (e->dead) continue;
         std::size_t kept = 0;
         for (std::size_t k = 0; k < e->actions.size(); ++k) {
             if (!e->actions[k]) continue;
             if (kept != k) {
                 e->actions[kept] = std::move(e->actions[k]);
-                e->idle[kept] = e->idle[k];
+                e->unseen[kept] = e->unseen[k];
             }
             ++kept;
         }
         e->actions.resize(kept);
-        e->idle.resize(kept);
+        e->unseen.resize(kept);
     }
-    std::erase_if(m_entries, [](const std::unique_ptr<Entry>& e) { return e->dead; });
+    m_holey.clear();
+    if (m_dead == 0) return;
+    m_dead = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        std::unique_ptr<Entry>& e = m_entries[i];
+        if (e->dead) {
+            e->actions.clear();
+            e->unseen.clear();
+            e->paused = e->dead = e->holey = false;
+            e->live = e->liveIdle = 0;
+            e->target = nullptr;
+            m_spare.push_back(std::move(e));
+        } else {
+            if (kept != i) m_entries[kept] = std::move(e);
+            ++kept;
+        }
+    }
+    m_entries.resize(kept);
 }
 
 }  // namespace eng

@@ -31,7 +31,7 @@ bool SkeletonAnimation::init(std::shared_ptr<const SkeletonData> data, float sca
     setCascadeOpacityEnabled(true);
     for (const auto& region : m_data->atlas.regions)
         if (!m_pages.count(region.page)) m_pages[region.page] = detail::loadTexture(region.page);
-    computePose();
+    m_poseDirty = true;
     scheduleUpdate();
     return true;
 }
@@ -48,7 +48,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     t.animation = a;
     t.loop = loop;
     t.generation = generation;
-    computePose();
+    m_poseDirty = true;
     return true;
 }
 
@@ -66,12 +66,12 @@ bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool lo
 
 void SkeletonAnimation::clearTrack(int track) {
     m_tracks.erase(track);
-    computePose();
+    m_poseDirty = true;
 }
 
 void SkeletonAnimation::clearTracks() {
     m_tracks.clear();
-    computePose();
+    m_poseDirty = true;
 }
 
 std::string SkeletonAnimation::getCurrentAnimation(int track) const {
@@ -87,7 +87,8 @@ float SkeletonAnimation::getTrackTime(int track) const {
 void SkeletonAnimation::update(float dt) {
     if (dt <= 0) return;
     Ref<SkeletonAnimation> keep(this); // listeners may remove the node
-    std::vector<int> indices;
+    std::vector<int>& indices = m_trackOrder;
+    indices.clear();
     for (auto& [index, track] : m_tracks) indices.push_back(index);
     for (int index : indices) {
         auto it = m_tracks.find(index);
@@ -135,10 +136,10 @@ void SkeletonAnimation::update(float dt) {
             same.completed = false;
         }
     }
-    computePose();
+    m_poseDirty = true;
 }
 
-void SkeletonAnimation::computePose() {
+void SkeletonAnimation::computePose() const {
     const auto& bones = m_data->bones;
     m_local.assign(bones.size(), BoneTransform());
     for (size_t i = 0; i < bones.size(); ++i) m_local[i] = bones[i].setup;
@@ -160,17 +161,26 @@ void SkeletonAnimation::computePose() {
     }
 }
 
+void SkeletonAnimation::ensurePose() const {
+    if (!m_poseDirty) return;
+    m_poseDirty = false;
+    computePose();
+}
+
 BoneTransform SkeletonAnimation::getBonePose(const std::string& bone) const {
+    ensurePose();
     const int i = m_data->findBone(bone);
     return i >= 0 ? m_local[size_t(i)] : BoneTransform();
 }
 
 AffineTransform SkeletonAnimation::getBoneToNodeTransform(const std::string& bone) const {
+    ensurePose();
     const int i = m_data->findBone(bone);
     return i >= 0 ? m_world[size_t(i)] : AffineTransform::IDENTITY;
 }
 
 void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& toWorld, const Color4B& tint) {
+    ensurePose();
     for (size_t s = 0; s < m_data->slots.size(); ++s) {
         const SlotData& slot = m_data->slots[s];
         if (m_attachments[s].empty()) continue;

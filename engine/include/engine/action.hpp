@@ -80,6 +80,10 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
+    /// As step(dt) for an action nobody sees: the same time is added, but
+    /// only the end is applied, in the step that reaches it. For cosmetic
+    /// actions while nothing is drawn.
+    void stepUnseen(float dt);
     float getElapsed() const { return float(m_elapsed); }
 
 protected:
@@ -96,5 +100,13 @@ public:
 private:
     bool m_done = false;
 };
+
+/// `action` marked cosmetic (see Action::markCosmetic), for effects whose
+/// place and looks nothing reads.
+template <class T>
+Ref<T> cosmetic(Ref<T> action) {
+    if (action) action->markCosmetic();
+    return action;
+}
 
 }  // namespace eng

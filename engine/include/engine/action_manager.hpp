@@ -58,10 +58,17 @@ private:
     struct Entry;
     Entry* findEntry(const Node* target) const;
     void dropEntry(Entry* entry);
+    void clearSlot(Entry* entry, std::size_t k);
+    // Ends the handle's share, after the pass when one is stepping (the action may be on the stack).
+    void dispose(Ref<Action>&& action);
     void sweep();
 
     std::unordered_map<const Node*, Entry*> m_byTarget;
     std::vector<std::unique_ptr<Entry>> m_entries;  // in order of first action
+    std::vector<std::unique_ptr<Entry>> m_spare;    // dropped entries, kept for reuse
+    std::vector<Entry*> m_holey;                    // live entries with emptied slots
+    std::vector<Ref<Action>> m_released;            // removed during the pass
+    std::size_t m_dead = 0;                         // dropped entries not yet swept
     bool m_updating = false;
     bool m_needsSweep = false;
     bool m_stepsIdleLoops = true;

@@ -62,13 +62,17 @@ private:
         unsigned generation = 0;
         std::vector<Queued> queue;
     };
-    void computePose();
+    // The pose follows the tracks' times; it is worked out when read or drawn.
+    void computePose() const;
+    void ensurePose() const;
 
     std::shared_ptr<const SkeletonData> m_data;
     std::map<int, Track> m_tracks;
-    std::vector<BoneTransform> m_local;
-    std::vector<AffineTransform> m_world;
-    std::vector<std::string> m_attachments;
+    std::vector<int> m_trackOrder;  // scratch of update()
+    mutable bool m_poseDirty = true;
+    mutable std::vector<BoneTransform> m_local;
+    mutable std::vector<AffineTransform> m_world;
+    mutable std::vector<std::string> m_attachments;
     std::map<std::string, Ref<Texture>> m_pages;
     CompleteListener m_listener;
     float m_scale = 1;
