@@ -42,7 +42,8 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Frames while the board waits for a swap, after it has been waiting for `warmup` frames.
+// Frames while the board waits for a swap, after it has been waiting for
+// `warmup` frames (what starts once the board settles, such as a lesson, has started).
 long allocationsWhileWaiting(int level, int warmup, int frames) {
     SessionDriver session(GLACEY_RES_DIR);
     std::string error;
@@ -62,7 +63,7 @@ long allocationsWhileWaiting(int level, int warmup, int frames) {
 TEST(SteadyFrame, WaitingForThePlayerAllocatesNothing) {
     for (int level : {1, 50, 150}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        EXPECT_EQ(allocationsWhileWaiting(level, 10, 60), 0);
+        EXPECT_EQ(allocationsWhileWaiting(level, 120, 60), 0);
     }
 }
 
