@@ -23,7 +23,7 @@ nice cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release "${web_cma
   -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
   -DGLACEY_BUILD_TESTS=OFF -DGLACEY_BUILD_BENCH=OFF >build-web/configure.log ||
   { cat build-web/configure.log; exit 1; }
-nice cmake --build build-web/game -j "$jobs"
+nice cmake --build build-web/game -j "$jobs" --target glacey_web
 site=build-web/game/web
 # Served compressed: the first visit's download, counted in the README.
 for f in index.html index.js index.wasm index.data; do

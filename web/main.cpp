@@ -5,6 +5,7 @@
 #include "app/game_app.hpp"
 #include "desktop/command_line.hpp"
 #include "desktop/first_scene.hpp"
+#include "desktop/frame_loop.hpp"
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
@@ -13,7 +14,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -27,21 +27,32 @@ struct WebGame {
     std::unique_ptr<eng::SdlBackend> backend;
     std::unique_ptr<eng::Director> director;
     GameApp app;
-    double last = 0;
+    std::unique_ptr<FrameLoop> loop;
     eng::RealClock clock;
 };
 
 // Lives for the page's lifetime: main returns while the frames go on.
 WebGame* g_game = nullptr;
 
+// Main-thread time spent in the game's frames, for the frame-rate report.
+double g_busySeconds = 0;
+
 void frame() {
-    const double now = g_game->clock.now();
-    const float dt = static_cast<float>(std::min(0.1, now - g_game->last));
-    g_game->last = now;
-    g_game->director->mainLoopStep(dt);
+    const double start = g_game->clock.now();
+    g_game->loop->frame(start);
+    g_busySeconds += g_game->clock.now() - start;
 }
 
 } // namespace
+
+// Frames drawn, game steps and main-thread seconds in frames so far (bench/web).
+extern "C" EMSCRIPTEN_KEEPALIVE double glacey_frames_drawn() {
+    return g_game ? static_cast<double>(g_game->loop->framesDrawn()) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double glacey_steps() {
+    return g_game ? static_cast<double>(g_game->loop->currentStep()) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double glacey_busy_seconds() { return g_busySeconds; }
 
 int main(int argc, char** argv) {
     // The page passes only ?level= and ?seed= on, as the desktop flags.
@@ -78,7 +89,7 @@ int main(int argc, char** argv) {
     game->backend->setOnForeground([app = &game->app] { app->applicationWillEnterForeground(); });
 
     game->director->runWithScene(createFirstScene(launch.level));
-    game->last = game->clock.now();
+    game->loop = std::make_unique<FrameLoop>(*game->director);
     g_game = game.release();
     installTestHook(*g_game->director);
     std::cout << "glacey: running (" << g_game->backend->rendererName() << " renderer)\n";

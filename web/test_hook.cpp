@@ -4,13 +4,17 @@
 #include "app/title_layer.hpp"
 #include "board/board_types.hpp"
 #include "board/game_board.hpp"
+#include "dialogs/daily_layer.hpp"
 #include "dialogs/dialog_tags.hpp"
+#include "engine/audio.hpp"
+#include "engine/backend.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
 #include "effects/grow_button.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/game_layer.hpp"
+#include "game/lesson_overlay.hpp"
 #include "map/bg_segment.hpp"
 #include "map/level_button.hpp"
 #include "map/level_layer.hpp"
@@ -45,6 +49,13 @@ void titleState(std::ostringstream& out, MenuLayer* title) {
 
 void mapState(std::ostringstream& out, LevelLayer* map) {
     out << "\"screen\": \"map\"";
+    // While the daily reward is up, nothing below it can be pressed.
+    for (const auto& child : map->getChildren()) {
+        if (dynamic_cast<DailyLayer*>(child.get())) {
+            out << ", \"daily_reward\": true";
+            return;
+        }
+    }
     for (int s = 0; s < map->m_arrSegments.count(); ++s) {
         BgSegment* segment = map->m_arrSegments.get(s);
         for (int i = 0; i < segment->buttonCount(); ++i)
@@ -58,6 +69,8 @@ void mapState(std::ostringstream& out, LevelLayer* map) {
 void boardState(std::ostringstream& out, GameLayer* game) {
     out << "\"screen\": \"game\", \"moves_left\": " << game->m_nMoves << ", \"score\": " << g_nScore
         << ", \"state\": " << game->gameState();
+    if (LessonOverlay* lesson = game->lessonOverlay())
+        point(out, "lesson_skip", lesson->convertToWorldSpace(lesson->skipPosition()));
     GameBoard* board = game->board();
     if (!board) return;
     const bool ready = game->gameState() == GAME_STATE_PLAYING && !g_GameOver && !g_GamePause &&
@@ -114,7 +127,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* glacey_test_state() {
         }
     }
     if (!known) out << "\"screen\": \"other\"";
-    out << ", \"frames\": " << (g_director ? g_director->getTotalFrames() : 0)
+    const bool music = g_director && g_director->getBackend().audio().isBackgroundMusicPlaying();
+    out << ", \"music\": " << (music ? "true" : "false")
+        << ", \"frames\": " << (g_director ? g_director->getTotalFrames() : 0)
         << ", \"unlocked\": " << g_nAvailableLevelIndex << ", \"design\": [" << VIRT_WIDTH << ", " << VIRT_HEIGHT
         << "]}";
     text = out.str();

@@ -64,21 +64,50 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& path) {
     return c;
 }
 
-void SdlAudioEngine::preloadBackgroundMusic(const std::string& path) { music(path); }
+// In the browser a preload fetches nothing: tracks come when first played.
+void SdlAudioEngine::preloadBackgroundMusic(const std::string& path) {
+    if (musicAtHand(path, false)) music(path);
+}
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
+    m_pendingMusic.clear();
+    m_musicPaused = false;
+    if (!musicAtHand(path, true)) {
+        if (m_open) Mix_HaltMusic();
+        m_pendingMusic = path;
+        m_pendingLoop = loop;
+        return;
+    }
     if (Mix_Music* m = music(path)) Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
+void SdlAudioEngine::musicArrived(const std::string& path, bool ok) {
+    m_fetching.erase(path);
+    if (!ok && !m_reported[path]) {
+        m_reported[path] = true;
+        std::fprintf(stderr, "glacey: cannot fetch music %s\n", path.c_str());
+    }
+    if (path != m_pendingMusic) return;
+    m_pendingMusic.clear();
+    if (!ok) return;
+    if (Mix_Music* m = music(path)) {
+        Mix_PlayMusic(m, m_pendingLoop ? -1 : 1);
+        if (m_musicPaused) Mix_PauseMusic();
+    }
+}
+
 void SdlAudioEngine::stopBackgroundMusic() {
+    m_pendingMusic.clear();
     if (m_open) Mix_HaltMusic();
 }
 
 void SdlAudioEngine::pauseBackgroundMusic() {
+    m_musicPaused = true;
     if (m_open) Mix_PauseMusic();
 }
 
 void SdlAudioEngine::resumeBackgroundMusic() {
+    m_musicPaused = false;
     if (m_open) Mix_ResumeMusic();
 }
 

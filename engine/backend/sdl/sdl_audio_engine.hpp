@@ -4,6 +4,9 @@
 // Supported: MP3/OGG music with loop, pause/resume, volume; effects with pan
 // and gain. Not supported: pitch (SDL_mixer has no resampling per channel;
 // effects play at their recorded pitch).
+// In the browser the page packages no music: a track is fetched from the
+// server the first time it is asked for and starts when it has arrived, if it
+// is still the one wanted (sdl_music_fetch.cpp).
 #include "engine/audio.hpp"
 
 #include <map>
@@ -43,6 +46,10 @@ private:
     _Mix_Music* music(const std::string& path);
     Mix_Chunk* chunk(const std::string& path);
     std::string resolve(const std::string& path) const;
+    // Whether the music file is there to play; if not and `fetch`, it is
+    // fetched and musicArrived runs when it is (always true outside the browser).
+    bool musicAtHand(const std::string& path, bool fetch);
+    void musicArrived(const std::string& path, bool ok);
 
     std::string m_root;
     bool m_open = false;
@@ -51,6 +58,11 @@ private:
     std::map<std::string, _Mix_Music*> m_music;
     std::map<std::string, Mix_Chunk*> m_chunks;
     std::map<std::string, bool> m_reported; // files whose failure was already reported
+    // The track asked for while it was still on its way, and how.
+    std::string m_pendingMusic;
+    bool m_pendingLoop = false;
+    bool m_musicPaused = false;
+    std::map<std::string, bool> m_fetching; // tracks on their way
 };
 
 } // namespace eng
