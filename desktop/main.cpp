@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     }
     auto director = eng::Director::create(*backend);
 
+    // Before the app: the replay's data folder goes after the app's last save into it.
+    PlaySession session;
     GameApp app;
     LaunchOptions launch;
     launch.level = options.level.value_or(0);
@@ -119,7 +121,6 @@ int main(int argc, char** argv) {
     launch.dataDir = options.dataDir;
     launch.resDir = resRoot;
     launch.analyticsFile = options.analyticsFile;
-    PlaySession session;
     if (!session.prepare(options, launch, error)) {
         std::cerr << "glacey: " << error << "\n";
         return 1;

@@ -56,7 +56,12 @@ std::optional<long> seedFromEnvironment() {
 }  // namespace
 
 PlaySession::~PlaySession() {
-    if (!m_finished) finish(0);
+    m_recorder.reset();
+    m_clock.reset();
+    if (!m_tempDataDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(m_tempDataDir, ec);
+    }
 }
 
 bool PlaySession::prepare(const CommandLine& options, LaunchOptions& launch, std::string& error) {
@@ -186,10 +191,5 @@ int PlaySession::finish(unsigned long long step) {
         }
     }
     m_recorder.reset();
-    m_clock.reset();
-    if (!m_tempDataDir.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_tempDataDir, ec);
-    }
     return status;
 }

@@ -4,7 +4,7 @@
 // game), or replaying an input script (--replay FILE) in a temporary data
 // folder of its own, so a replay never touches the player's progress.
 //
-//   PlaySession session;
+//   PlaySession session;                      // before the GameApp: it outlives the app's last save
 //   session.prepare(options, launch, error);  // before GameApp::launch
 //   session.attach(loop, backend, director);  // before the first scene
 //   ... run frames until session.done(loop.currentStep()) ...
@@ -27,6 +27,7 @@ class SdlBackend;
 class PlaySession {
 public:
     PlaySession() = default;
+    /// Removes the replay's data folder.
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -42,8 +43,7 @@ public:
     /// The replay has run its script (or a check failed).
     bool done(unsigned long long step) const { return m_player && m_player->done(step); }
     unsigned long long lastStep() const { return m_player ? m_player->script().lastStep : 0; }
-    /// Ends the recording, reports the replay and removes its data folder;
-    /// returns the exit status: 0, 3 when a check failed, 1 when the replay
+    /// Ends the recording and reports the replay; returns the exit status: 0, 3 when a check failed, 1 when the replay
     /// stopped early (the window closed, or the game quit with checks still
     /// to come; input after the game quit is not needed).
     int finish(unsigned long long step);

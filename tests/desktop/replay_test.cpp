@@ -135,11 +135,17 @@ TEST_F(Replay, NeverTouchesThePlayersSave) {
     writeAll(script,
              "glacey-input 1\nseed 2\nlevel 1\nsave settings-store 1\nsave i Coins 40\nsave end 1\n"
              "wait 60\nexpect coins 40\nkey back\nwait 30\n");
-    const std::string env = "GLACEY_DATA_DIR=\"" + player.string() + "\" HOME=\"" + player.string() + "\"";
+    const fs::path tmp = dir / "tmp";
+    fs::remove_all(tmp);
+    fs::create_directories(tmp);
+    const std::string env = "GLACEY_DATA_DIR=\"" + player.string() + "\" HOME=\"" + player.string() +
+                            "\" TMPDIR=\"" + tmp.string() + "\"";
     const RunResult r = glacey("--replay \"" + script.string() + "\" --screenshot /dev/null", env);
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(readAll(player / "settings.txt"), save);
     EXPECT_FALSE(fs::exists(player / "recordings"));
+    // The replay's own folder is gone too, the game's last save into it included.
+    EXPECT_TRUE(fs::is_empty(tmp));
 
     // Nor does re-recording write over the script it replays.
     const RunResult same = glacey("--replay \"" + script.string() + "\" --record \"" + script.string() +
