@@ -52,8 +52,11 @@ int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& 
 
 void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const PlaySession& session) {
     eng::RealClock clock;
+    double busy = 0; // seconds spent in frames (not waiting for the next one)
     while (!backend.quitRequested() && !director.isEnded() && !session.done(loop.currentStep())) {
-        loop.frame(clock.now());
+        const double start = clock.now();
+        loop.frame(start);
+        busy += clock.now() - start;
         // Vsync usually paces us; without it, wait for the next step to fall due.
         const double left = loop.nextStepTime() - clock.now();
         if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
@@ -61,9 +64,11 @@ void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& back
     // GLACEY_REPORT_FPS=1 prints the average frame rate on exit (for measuring the renderer).
     if (const char* report = std::getenv("GLACEY_REPORT_FPS"); report && *report == '1') {
         const double seconds = clock.now();
-        std::fprintf(stderr, "glacey: %llu frames drawn, %llu game steps in %.2f s: %.1f frames per second (%s renderer)\n",
+        std::fprintf(stderr,
+                     "glacey: %llu frames drawn, %llu game steps in %.2f s: %.1f frames per second, "
+                     "%.2f ms of main thread per frame (%s renderer)\n",
                      loop.framesDrawn(), loop.currentStep(), seconds, loop.framesDrawn() / std::max(seconds, 1e-9),
-                     backend.rendererName().c_str());
+                     1000 * busy / std::max<double>(1, loop.framesDrawn()), backend.rendererName().c_str());
     }
 }
 

@@ -1,7 +1,7 @@
 # Sourced by the browser build scripts: Debian's emscripten and where its
 # libraries go. Not run on its own.
 export NODE_PATH=/usr/share/nodejs
-web_root="$PWD/build-web"
+web_root="${GLACEY_WEB_BUILD:-$PWD/build-web}"
 web_prefix="$web_root/deps/prefix"
 export EM_PKG_CONFIG_PATH="$web_prefix/lib/pkgconfig:$web_prefix/share/pkgconfig"
 export PKG_CONFIG_LIBDIR="$EM_PKG_CONFIG_PATH"

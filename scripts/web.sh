@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser (WebAssembly, Debian's emscripten) into
-# build-web/ and serves it on localhost, printing the address.
+# build-web/ (or $GLACEY_WEB_BUILD) and serves it on localhost, printing the address.
 # Usage: scripts/web.sh [--build-only] [--port N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,14 +17,14 @@ jobs=${GLACEY_WEB_JOBS:-6}
 
 scripts/install-web-deps.sh
 scripts/web-deps.sh "$jobs"
-. scripts/web-env.sh
+. scripts/web-env.sh # GLACEY_WEB_BUILD moves build-web/ elsewhere
 # -fexceptions: the readers turn malformed files into errors by catching.
-nice cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release "${web_cmake_args[@]}" \
+nice cmake -S . -B "$web_root/game" -G Ninja -DCMAKE_BUILD_TYPE=Release "${web_cmake_args[@]}" \
   -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
-  -DGLACEY_BUILD_TESTS=OFF -DGLACEY_BUILD_BENCH=OFF >build-web/configure.log ||
-  { cat build-web/configure.log; exit 1; }
-nice cmake --build build-web/game -j "$jobs" --target glacey_web
-site=build-web/game/web
+  -DGLACEY_BUILD_TESTS=OFF -DGLACEY_BUILD_BENCH=OFF >"$web_root/configure.log" ||
+  { cat "$web_root/configure.log"; exit 1; }
+nice cmake --build "$web_root/game" -j "$jobs" --target glacey_web
+site="$web_root/game/web"
 # Served compressed: the first visit's download, counted in the README.
 for f in index.html index.js index.wasm index.data; do
   gzip -9 -k -f -n "$site/$f"

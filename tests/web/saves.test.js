@@ -1,0 +1,44 @@
+// Saves in the browser: a damaged settings file in IndexedDB is moved aside
+// and kept (surviving later reloads), and the game starts from defaults.
+'use strict';
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const b = require('./browser.js');
+
+const store = '/saves/glacey/settings.txt';
+
+async function synced(page, action) {
+  const before = await page.evaluate(() => Module.savesSynced);
+  await page.evaluate(action);
+  await page.waitForFunction((n) => Module.savesSynced > n, before, { timeout: 20000 });
+}
+
+test('a damaged store in IndexedDB is kept aside and the game starts from defaults', async (t) => {
+  const server = await b.startServer();
+  t.after(server.stop);
+  const browser = await b.launchBrowser();
+  t.after(browser.close);
+  const { page } = browser;
+  t.after(() => { if (t.failed) console.log(browser.log.join('\n')); });
+
+  await page.goto(server.url);
+  await b.waitFor(page, 'the title', (s) => s.screen === 'title');
+  await synced(page, () => {
+    FS.mkdirTree('/saves/glacey');
+    FS.writeFile('/saves/glacey/settings.txt', 'settings-store 1\ni AvailableLevel 7\n'); // no end line
+    Module.persistFiles();
+  });
+
+  await page.reload();
+  const fresh = await b.waitFor(page, 'the title after the reload', (s) => s.screen === 'title');
+  assert.equal(fresh.unlocked, 1, 'the game starts from defaults');
+  assert.ok(browser.log.some((l) => l.includes('kept as') && l.includes('settings.txt.bad-1')),
+            'the player is told where the damaged file went');
+  // The move aside reached IndexedDB: it is there after another reload.
+  await page.waitForFunction(() => Module.savesSynced > 0, null, { timeout: 20000 });
+  await page.reload();
+  await b.waitFor(page, 'the title after the second reload', (s) => s.screen === 'title');
+  const aside = await page.evaluate((p) => (FS.analyzePath(p).exists ? new TextDecoder().decode(FS.readFile(p)) : null),
+                                    `${store}.bad-1`);
+  assert.equal(aside, 'settings-store 1\ni AvailableLevel 7\n', 'the damaged file is kept as it was');
+});
