@@ -7,6 +7,7 @@
 
 #include "board/board_internal.hpp"
 #include "board/game_board.hpp"
+#include "engine/actions.hpp"
 
 using eng::Vec2;
 
@@ -25,18 +26,38 @@ void GameBoard::onTouchesEnded(const std::vector<eng::Touch*>& touches) {
     touchEndedAt();
 }
 
+namespace {
+
+// The direction from cell a to its neighbour b, or 0 when they are not neighbours.
+int neighbourDirection(int a, int b) {
+    const int dc = cellCol(b) - cellCol(a), dr = cellRow(b) - cellRow(a);
+    if (dr == 0 && dc == 1) return DIR_RIGHT;
+    if (dr == 0 && dc == -1) return DIR_LEFT;
+    if (dc == 0 && dr == 1) return DIR_UP;
+    if (dc == 0 && dr == -1) return DIR_DOWN;
+    return 0;
+}
+
+}  // namespace
+
 void GameBoard::touchBeganAt(Vec2 location) {
     stopHint();
     GameScreenLink* screen = gameScreen();
+    // Whoever hid the highlight (a booster, a hint) has let the tapped candy go.
+    if (m_pTapSelected && !(m_pHintRect && m_pHintRect->isVisible())) m_pTapSelected = nullptr;
     if (board_internal::gameOver() || isRunning() || m_fTouchDelay > 0 ||
         (screen && screen->gameState() != 1)) {
         m_pSelected = nullptr;
         m_pTarget = nullptr;
+        m_pTapSelected = nullptr;
         return;
     }
     m_ptTouchStart = location;
     m_pSelected = nullptr;
     m_pTarget = nullptr;
+    m_bDragged = false;
+    m_bTapDeselected = false;
+    m_nNudgedDir = 0;
     CandyBlock* hit = nullptr;
     for (auto& [key, piece] : g_pObjects[KIND_CANDY].entries()) {
         if (piece->getBoundingBox().containsPoint(location)) {
@@ -44,11 +65,26 @@ void GameBoard::touchBeganAt(Vec2 location) {
             break;
         }
     }
+    if (m_pTapSelected) {
+        eng::Ref<CandyBlock> first = std::move(m_pTapSelected);
+        const bool still = isExistsObject(KIND_CANDY, first.get()) && !first->m_bMoving;
+        const int dir = hit && still ? neighbourDirection(first->m_nIndex, hit->m_nIndex) : 0;
+        if (dir != 0) {
+            m_pSelected = first;
+            swapSelectedTowards(dir);
+            m_pSelected = nullptr;  // this touch is used up
+            return;
+        }
+        if (m_pHintRect) m_pHintRect->setVisible(false);
+        m_bTapDeselected = true;
+        if (!hit || hit == first.get()) return;
+        // Another candy: let the first go; a drag from this one still swaps.
+    }
     if (!hit || hit->getNumberOfRunningActions() > 0) return;
     m_pSelected = eng::Ref<CandyBlock>(hit);
     if (m_pHintRect) {
         m_pHintRect->setPosition(hit->getRealPosition());
-        m_pHintRect->setVisible(true);
+        m_pHintRect->setVisible(!m_bTapDeselected);
     }
     board_internal::playEffect(board_internal::EFFECT_BLOCK_SELECT, -1);
 }
@@ -58,6 +94,7 @@ void GameBoard::touchMovedAt(Vec2 location) {
     int dx = static_cast<int>(location.x - m_ptTouchStart.x);
     int dy = static_cast<int>(location.y - m_ptTouchStart.y);
     if (std::abs(dx) <= 29 && std::abs(dy) <= 29) return;
+    m_bDragged = true;
     int dir;
     if (std::abs(dx) > std::abs(dy))
         dir = dx > 0 ? DIR_RIGHT : DIR_LEFT;
@@ -68,9 +105,26 @@ void GameBoard::touchMovedAt(Vec2 location) {
         m_pTarget = nullptr;
         return;
     }
+    swapSelectedTowards(dir);
+}
+
+void GameBoard::swapSelectedTowards(int dir) {
+    if (!m_pSelected) return;
+    // A short push towards the obstacle and back tells the player why nothing moves.
+    auto nudge = [this, dir] {
+        if (dir == m_nNudgedDir || m_pSelected->getNumberOfRunningActions() > 0) return;
+        m_nNudgedDir = dir;
+        const Vec2 step = dir == DIR_RIGHT ? Vec2(1, 0) : dir == DIR_LEFT ? Vec2(-1, 0) : dir == DIR_UP ? Vec2(0, 1) : Vec2(0, -1);
+        const Vec2 home(cellCol(m_pSelected->m_nIndex) * CELL_SIZE, cellRow(m_pSelected->m_nIndex) * CELL_SIZE);
+        m_pSelected->runAction(eng::Sequence::create(eng::EaseOut::create(eng::MoveBy::create(0.07f, step * 24.0f), 2.0f),
+                                                     eng::EaseIn::create(eng::MoveTo::create(0.1f, home), 2.0f)));
+    };
     int targetCell = getPos(m_pSelected->m_nIndex, dir);
     CandyBlock* target = targetCell >= 0 ? getObject(KIND_CANDY, targetCell) : nullptr;
-    if (!target) return;
+    if (!target) {
+        nudge();
+        return;
+    }
     if (target->m_bMoving) {
         m_pSelected = nullptr;
         m_pTarget = nullptr;
@@ -84,7 +138,10 @@ void GameBoard::touchMovedAt(Vec2 location) {
 
     const int r = canSwapCandy(m_pSelected->m_nIndex, dir);
     m_nLastSwapResult = r;
-    if (r == SWAP_REFUSED) return;
+    if (r == SWAP_REFUSED) {
+        nudge();
+        return;
+    }
     if (r == SWAP_NO_MATCH) {
         m_pSelected->swapAndSwap(m_pTarget.get());
         delay(0.3f);
@@ -113,7 +170,13 @@ void GameBoard::touchMovedAt(Vec2 location) {
     m_nCombo = 0;
 }
 
-void GameBoard::touchEndedAt() { m_ptTouchStart = Vec2(0, 0); }
+// A touch that neither dragged nor let a tapped candy go leaves its candy
+// chosen for a tap-tap swap.
+void GameBoard::touchEndedAt() {
+    m_ptTouchStart = Vec2(0, 0);
+    if (m_pSelected && !m_pTarget && !m_bDragged && !m_bTapDeselected && m_pHintRect && m_pHintRect->isVisible())
+        m_pTapSelected = m_pSelected;
+}
 
 bool GameBoard::delayTouching(float seconds) {
     if (seconds > m_fTouchDelay) {

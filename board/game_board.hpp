@@ -102,6 +102,9 @@ public:
     void touchMovedAt(eng::Vec2 location);
     void touchEndedAt();
     int canSwapCandy(int index, int dir);
+    // Swaps m_pSelected with its neighbour in `dir` as a drag would; a refused
+    // swap nudges the piece towards the obstacle and back (once per touch and direction).
+    void swapSelectedTowards(int dir);
     bool delayTouching(float seconds);
 
     // --- matching and clearing (board_match.cpp) ---
@@ -194,6 +197,12 @@ public:
     int m_nCombo = 0;
     eng::Ref<CandyBlock> m_pSelected;
     eng::Ref<CandyBlock> m_pTarget;
+    // A candy chosen by a tap: the next tap on a neighbour swaps the two,
+    // any other tap lets it go. Valid while the selection highlight shows.
+    eng::Ref<CandyBlock> m_pTapSelected;
+    bool m_bDragged = false;       // this touch moved 30 units or more
+    bool m_bTapDeselected = false; // this touch let a tapped candy go
+    int m_nNudgedDir = 0;          // direction already nudged during this touch
     eng::Vec2 m_ptTouchStart{0, 0};
     std::vector<int> m_arrConveyor;
     std::vector<eng::Ref<CandyLockGroup>> m_arrLockGroups;

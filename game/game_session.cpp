@@ -116,23 +116,28 @@ void GameLayer::targetCandyReached(CandyBlock* piece, Vec2 position) {
     if (now - prevTime[t] < 0.3f) return;
     prevTime[t] = now;
 
+    // A small, see-through puff in the piece's colour: the goal's counter
+    // beside it must stay readable while pieces keep arriving.
     eng::ParticleConfig c;
     c.texturePath = "Glacey_res/pic_particle/explode_effect.png";
-    c.totalParticles = 300;
+    c.totalParticles = 40;
     c.duration = 0.1f;
-    c.emissionRate = 3000;
-    c.speed = 150;
-    c.speedVar = 100;
+    c.emissionRate = 400;
+    c.speed = 70;
+    c.speedVar = 30;
     c.angle = 90;
     c.angleVar = 360;
-    c.life = 0.5f;
-    c.lifeVar = 0.2f;
-    c.startSize = 60;
-    c.startSizeVar = 40;
-    c.endSize = 60;
-    const eng::Color4F colour = getCandyColor(t);
-    c.startColor = c.endColor = colour;
-    c.startColorVar = c.endColorVar = eng::Color4F(0, 0, 0, 1);
+    c.life = 0.4f;
+    c.lifeVar = 0.1f;
+    c.startSize = 28;
+    c.startSizeVar = 8;
+    c.endSize = 0;
+    eng::Color4F colour = getCandyColor(t);
+    colour.a = 0.55f;
+    c.startColor = colour;
+    colour.a = 0;
+    c.endColor = colour;
+    c.startColorVar = c.endColorVar = eng::Color4F(0, 0, 0, 0);
     if (auto burst = eng::ParticleSystem::createWithConfig(c)) {
         burst->setAutoRemoveOnFinish(true);
         burst->setPosition(position + Vec2(44.8f, 44.8f));

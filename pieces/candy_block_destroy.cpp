@@ -180,14 +180,14 @@ int CandyBlock::initAnimationOfCandy() {
         }
         m_nSpecial = SPECIAL_COLOR_WIPE;
     } else if (t == 37) {
-        auto flame = pieces::spriteOrEmpty("Glacey_res/pic/jewels_common/candle_effect.png", eng::Rect(0, 0, 32, 64));
+        auto flame = pieces::spriteOrEmpty("Glacey_res/pic/effect/candle_effect.png", eng::Rect(0, 0, 32, 64));
         flame->setAnchorPoint(Vec2(0.5f, 0));
         flame->setPosition(Vec2(64, 90));
         flame->setScale(2.4f, 1.7f);
         addChild(flame, 10);
         flame->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(0.7f, 2.0f, 1.3f),
                                                                           eng::ScaleTo::create(0.7f, 2.4f, 1.7f))));
-        auto glow = pieces::spriteOrEmpty("Glacey_res/pic/jewels_common/candle_effect.png", eng::Rect(32, 0, 32, 32));
+        auto glow = pieces::spriteOrEmpty("Glacey_res/pic/effect/candle_effect.png", eng::Rect(32, 0, 32, 32));
         glow->setPosition(Vec2(64, 100));
         glow->setScale(0);
         addChild(glow, 9);

@@ -96,6 +96,93 @@ TEST(SwapInput, EdgeOrHoleKeepsTheSelection) {
     EXPECT_NE(b->m_nLastSwapResult, -2);
 }
 
+// Tap a candy, then a neighbour: the two swap as if dragged. Anything else
+// lets the first go.
+TEST(SwapInput, TapTapSwapsNeighboursAndOtherTapsLetGo) {
+    const std::vector<std::string> rows = {"98 1 98 98", "1 2 1 98"};  // (1,1) down makes three reds
+    const auto centre = [](int col, int row) { return eng::Vec2(col * 128 + 64, row * 128 + 64); };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> taps;  // cells tapped in order
+        int moves;                               // swaps counted
+    };
+    const Case cases[] = {
+        {"tap, then the neighbour below: swap", {{1, 1}, {1, 0}}, 1},
+        {"tap, then the neighbour the other way round", {{1, 0}, {1, 1}}, 1},
+        {"the same candy twice lets it go; the neighbour is only chosen", {{1, 1}, {1, 1}, {1, 0}}, 0},
+        {"a far candy lets it go", {{1, 1}, {3, 0}, {1, 0}}, 0},
+        {"an empty spot lets it go", {{1, 1}, {6, 6}, {1, 0}}, 0},
+        {"after a let-go, two fresh taps swap", {{1, 1}, {1, 1}, {1, 1}, {1, 0}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        FakeScreen screen;
+        GameBoard::setGameScreen(&screen);
+        w.load(withSpareMove(rows));
+        GameBoard* b = w.board();
+        for (auto [col, row] : c.taps) {
+            b->touchBeganAt(centre(col, row));
+            b->touchEndedAt();
+            w.frames(1);
+        }
+        w.settle();
+        EXPECT_EQ(screen.moves, c.moves);
+        GameBoard::setGameScreen(nullptr);
+    }
+}
+
+TEST(SwapInput, ATapSelectionEndsWhenTheHighlightGoes) {
+    World w;
+    FakeScreen screen;
+    GameBoard::setGameScreen(&screen);
+    w.load(withSpareMove({"98 1 98 98", "1 2 1 98"}));
+    GameBoard* b = w.board();
+    b->touchBeganAt(eng::Vec2(128 + 64, 128 + 64));
+    b->touchEndedAt();
+    ASSERT_TRUE(b->m_pTapSelected);
+    b->m_pHintRect->setVisible(false);  // as a booster does when it is used
+    b->touchBeganAt(eng::Vec2(128 + 64, 64));
+    b->touchEndedAt();
+    w.settle();
+    EXPECT_EQ(screen.moves, 0);
+    GameBoard::setGameScreen(nullptr);
+}
+
+TEST(SwapInput, ARefusedSwapNudgesThePieceOnceAndBack) {
+    auto rec = board_test::makeRecord(withSpareMove({"2 1 1", "98 98 98"}));
+    rec->nWallRight[0][1] = 38;  // a wall right of (0,1)
+    World w;
+    FakeScreen screen;
+    GameBoard::setGameScreen(&screen);
+    w.load(std::move(rec));
+    GameBoard* b = w.board();
+    CandyBlock* piece = b->getObject(KIND_CANDY, 0, 1);
+    ASSERT_TRUE(piece);
+    const eng::Vec2 home = piece->getPosition();
+    b->touchBeganAt(eng::Vec2(64, 128 + 64));
+    b->touchMovedAt(eng::Vec2(64 + 40, 128 + 64));
+    EXPECT_EQ(b->m_nLastSwapResult, SWAP_REFUSED);
+    w.frames(3);
+    EXPECT_GT(piece->getPositionX(), home.x) << "pushed towards the wall";
+    b->touchMovedAt(eng::Vec2(64 + 50, 128 + 64));  // the same drag goes on: no second push
+    w.frames(20);
+    EXPECT_EQ(piece->getPosition(), home);
+    EXPECT_EQ(piece->getNumberOfRunningActions(), 0u);
+    // Off the board's edge: a nudge too, and the selection stays for another direction.
+    b->touchEndedAt();
+    b->touchBeganAt(eng::Vec2(64, 128 + 64));
+    b->touchMovedAt(eng::Vec2(64 - 40, 128 + 64));
+    w.frames(3);
+    EXPECT_LT(piece->getPositionX(), home.x);
+    EXPECT_TRUE(b->m_pSelected);
+    w.frames(20);
+    EXPECT_EQ(piece->getPosition(), home);
+    w.settle();
+    EXPECT_EQ(screen.moves, 0);
+    GameBoard::setGameScreen(nullptr);
+}
+
 TEST(SwapInput, NoMatchLeavesTheBoardAsItWas) {
     World w;
     w.load(withSpareMove({"1 2 98", "98 98 1"}));
