@@ -9,6 +9,7 @@
 
 #include "board/board_internal.hpp"
 #include "board/game_board.hpp"
+#include "level/refill_rules.hpp"
 
 namespace {
 
@@ -82,15 +83,12 @@ struct FillSearch {
             bool diagonal;
             bool closed;
         };
+        auto right = [this](int c, int r) { return rightWall(c, r); };
+        auto top = [this](int c, int r) { return topWall(c, r); };
         Source sources[3] = {
             {col, row + 1, false, topWall(col, row)},
-            {col - 1, row + 1, true,
-             (rightWall(col - 1, row) && rightWall(col - 1, row + 1)) || (topWall(col, row) && topWall(col - 1, row)) ||
-                 (rightWall(col - 1, row) && topWall(col, row)) ||
-                 (rightWall(col - 1, row + 1) && topWall(col - 1, row))},
-            {col + 1, row + 1, true,
-             (rightWall(col, row + 1) && rightWall(col, row)) || (topWall(col, row) && topWall(col + 1, row)) ||
-                 (topWall(col, row) && rightWall(col, row)) || (rightWall(col, row + 1) && topWall(col + 1, row))},
+            {col - 1, row + 1, true, diagonalSourceClosed(col, row, -1, right, top)},
+            {col + 1, row + 1, true, diagonalSourceClosed(col, row, +1, right, top)},
         };
         bool considered = false;
         for (int s = 0; s < (channel ? 1 : 3); ++s) {

@@ -7,6 +7,7 @@
 #include "engine/tmx_map.hpp"
 #include "level/candy_catalogue.hpp"
 #include "level/level_record.hpp"
+#include "level/refill_rules.hpp"
 
 namespace {
 
@@ -62,15 +63,12 @@ struct ReachModel {
             int c, r;
             bool diagonal, closed;
         };
+        auto right = [this](int c, int r) { return rightWall(c, r); };
+        auto top = [this](int c, int r) { return topWall(c, r); };
         const Source sources[3] = {
             {col, row + 1, false, topWall(col, row)},
-            {col - 1, row + 1, true,
-             (rightWall(col - 1, row) && rightWall(col - 1, row + 1)) || (topWall(col, row) && topWall(col - 1, row)) ||
-                 (rightWall(col - 1, row) && topWall(col, row)) ||
-                 (rightWall(col - 1, row + 1) && topWall(col - 1, row))},
-            {col + 1, row + 1, true,
-             (rightWall(col, row + 1) && rightWall(col, row)) || (topWall(col, row) && topWall(col + 1, row)) ||
-                 (topWall(col, row) && rightWall(col, row)) || (rightWall(col, row + 1) && topWall(col + 1, row))},
+            {col - 1, row + 1, true, diagonalSourceClosed(col, row, -1, right, top)},
+            {col + 1, row + 1, true, diagonalSourceClosed(col, row, +1, right, top)},
         };
         bool considered = false;
         const int count = channel(col, row) ? 1 : 3;
@@ -183,8 +181,21 @@ std::vector<std::string> unmeetableGoals(const eng::TmxMap& map, const LevelReco
     return out;
 }
 
+std::vector<std::string> trappedBlocks(const LevelRecord& level) {
+    std::vector<std::string> out;
+    for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
+        for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
+            const int t = level.nJewels[c][r];
+            if (level.nMasks[c][r] >= 0 && t > 0 && t < CANDY_TYPE_COUNT && g_CandyInfos[t].nKind == KIND_BLOCK)
+                out.push_back(cellText(c, r) + ": a trap over a block never takes part in a match; only blasts break it");
+        }
+    return out;
+}
+
 std::vector<std::string> designCheckLevel(const eng::TmxMap& map, const LevelRecord& level) {
     auto out = unreachableCells(level);
+    auto trapped = trappedBlocks(level);
+    out.insert(out.end(), trapped.begin(), trapped.end());
     for (auto* more : {&cellsOffScreen, &unmeetableGoals}) {
         auto found = more(map, level);
         out.insert(out.end(), found.begin(), found.end());

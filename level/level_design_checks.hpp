@@ -19,6 +19,9 @@ constexpr float DESIGN_SCREEN_WIDTH = 648.0f;
 // channels); such a cell stays empty until they break.
 std::vector<std::string> unreachableCells(const LevelRecord& level);
 
+// Traps laid over a block: nothing matches there, so only blasts break them.
+std::vector<std::string> trappedBlocks(const LevelRecord& level);
+
 // Cells that stand partly off the screen at the usual scale (the board is
 // centred on its map's full width).
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level);
@@ -27,5 +30,5 @@ std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecor
 // sandwiches, candles or fish asked for than the board holds.
 std::vector<std::string> unmeetableGoals(const eng::TmxMap& map, const LevelRecord& level);
 
-// All three.
+// All of the above.
 std::vector<std::string> designCheckLevel(const eng::TmxMap& map, const LevelRecord& level);

@@ -48,6 +48,8 @@ std::vector<DesignCase> cases() {
        {"cell 0,0", "cell 1,0", "cell 2,0"}},
       {"a bee on the second row leaves nothing below", board(3, 4, {{"bee", {0, 0, 0, 0, 0, 0, 0, 1, 0}}, {"jewels", {0, 0, 0, 0, 0, 0, 0, HONEYCOMB, 0}}}),
        {}},
+      {"a trap over a block", board(3, 3, {{"jewels", {0, 0, 0, 0, 0, 0, 0, 0, HONEYCOMB}}, {"masks", {0, 0, 0, 0, 0, 0, 0, 0, TRAP}}}),
+       {"cell 2,0: a trap over a block"}},
       {"ten columns fit the screen", board(10, 3, {}), {}},
       {"eleven columns do not", board(11, 3, {}), {"cell 0,0, cell 10,0 and their columns stand partly off"}},
       {"more covers asked for than placed",

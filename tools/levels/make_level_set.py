@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, levels as starter_levels  # noqa: E402
+from make_levels import Level, TUNED_MOVES, levels as starter_levels  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "res", "Glacey_res", "levels")
 FIRST_LEVEL, LAST_MAP_LEVEL, LAST_LEVEL = 13, 150, 300
@@ -171,7 +171,8 @@ class Board:
     def free(self, cell):
         """No piece, chain or ice placed yet: a block or a special piece may go here."""
         return (self.exists(*cell) and cell not in self.jewels and cell not in self.lock_cells
-                and cell not in self.lv.layers.get("covers", {}) and cell not in self.belts)
+                and cell not in self.lv.layers.get("covers", {}) and cell not in self.belts
+                and cell not in self.lv.layers.get("masks", {}))  # a trapped block breaks only by blasts
 
     def exists(self, c, r):
         return self.lv.exists(c, r)
@@ -781,6 +782,7 @@ def build(number):
         b.lv.props["target_index"] = ",".join(str(t) for t, _ in goals)
         b.lv.props["target_count"] = ",".join(str(n) for _, n in goals)
     moves = min(moves, 50)
+    moves = TUNED_MOVES.get(number, moves)
     b.lv.props["moves"] = str(moves)
 
     # stars: the score a fair player makes while reaching the goals, and more

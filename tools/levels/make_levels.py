@@ -261,7 +261,23 @@ def levels():
     for lv in out:
         if lv.number in teach:
             lv.props["teach"] = teach[lv.number]
+        lv.props["moves"] = TUNED_MOVES.get(lv.number, lv.props["moves"])
     return out
+
+
+def read_tuned_moves(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), "tuned_moves.txt")):
+    """{level: moves} from tuned_moves.txt (written by tune_levels.py)."""
+    tuned = {}
+    if os.path.exists(path):
+        with open(path) as f:
+            for line in f:
+                parts = line.split("#")[0].split()
+                if len(parts) == 2:
+                    tuned[int(parts[0])] = int(parts[1])
+    return tuned
+
+
+TUNED_MOVES = read_tuned_moves()
 
 
 def main():

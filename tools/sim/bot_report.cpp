@@ -86,7 +86,9 @@ std::string formatJson(const BotReport& report, bool withSpeed) {
             << fixed(l.boardTimePerMove, 4) << ", \"end_seconds_mean\": " << fixed(l.finishMean, 3)
             << ", \"frames\": " << l.frames
             << ", \"invariant_failures\": " << l.violations << ", \"errors\": " << l.errors
-            << ", \"first_problem\": " << jsonString(l.firstProblem) << '}';
+            << ", \"first_problem\": " << jsonString(l.firstProblem) << ", \"won_moves\": [";
+        for (size_t i = 0; i < l.wonMoves.size(); ++i) out << (i ? ", " : "") << l.wonMoves[i];
+        out << "]}";
         first = false;
     }
     out << "\n], \"crashed_runs\": " << report.crashed << ", \"crashes\": [";

@@ -109,7 +109,10 @@ BotLevelStats summarise(int level, const std::vector<BotRunResult>& runs) {
             if (s.firstProblem.empty()) s.firstProblem = "seed " + std::to_string(r.seed) + ": " + r.error;
         }
         if (!r.decided) continue;
-        if (r.won) ++s.wins;
+        if (r.won) {
+            ++s.wins;
+            s.wonMoves.push_back(r.movesUsed);
+        }
         s.movesMin = counted == 0 ? r.movesUsed : std::min(s.movesMin, r.movesUsed);
         s.movesMax = counted == 0 ? r.movesUsed : std::max(s.movesMax, r.movesUsed);
         ++counted;

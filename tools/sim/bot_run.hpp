@@ -46,6 +46,7 @@ struct BotLevelStats {
     int violations = 0;
     int errors = 0;
     std::string firstProblem;     // the first violation or error, for the report
+    std::vector<int> wonMoves;    // moves used by each won run, in run order
     unsigned long frames = 0;
     long movesTotal = 0;
 };

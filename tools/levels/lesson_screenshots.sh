@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Plays the starter levels 1..12 in a real window as a new player and keeps a
+# picture of every lesson: docs/lessons/level-N-K.png. Needs a running X
+# display with a window manager (Xvfb + openbox), xdotool and imagemagick.
+# Usage: DISPLAY=:N tools/levels/lesson_screenshots.sh [BUILD_DIR]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+out=$root/docs/lessons
+data=$(mktemp -d)
+mkdir -p "$out"
+rm -f "$out"/level-*.png
+# Lessons per level, as tools/levels/make_levels.py's table gives them.
+lessons=(0 2 3 5 2 2 3 2 3 4 3 3 0)
+for n in $(seq 1 12); do
+    SDL_AUDIODRIVER=dummy "$build/desktop/glacey" --level "$n" --seed 1 --data-dir "$data" >/dev/null 2>&1 &
+    pid=$!
+    sleep 3.5
+    win=$(xdotool search --sync --pid "$pid" | tail -1)
+    for k in $(seq 1 "${lessons[$n]}"); do
+        import -window root "$out/level-$n-$k.png"
+        if [ "$n" = 1 ] && [ "$k" = 1 ]; then
+            # The swap lesson: the first swap of the game, three hearts in a row.
+            # (window units of the 800 x 1200 screen; seed 1 deals the board)
+            xdotool mousemove --window "$win" 428 591 mousedown 1 sleep 0.1 mousemove --window "$win" 398 591 \
+                sleep 0.05 mousemove --window "$win" 368 591 sleep 0.1 mouseup 1
+        else
+            xdotool mousemove --window "$win" 300 700 click 1
+        fi
+        sleep 2.5
+    done
+    import -window root "$out/level-$n-play.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
+rm -rf "$data"
+echo "wrote $out"
