@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs: Debian's emscripten, chromium and node
-# for the browser tests, dpkg-dev for unpacking source packages, and the
+# for the browser tests, dpkg-dev for unpacking source packages, optipng for
+# the pictures, nlohmann-json's headers, and the
 # deb-src lists `apt-get source` reads (the binary lists' archives, added once).
 set -euo pipefail
 here="$(dirname "$0")"
-"$here/apt-install-missing.sh" emscripten chromium dpkg-dev python3 ca-certificates
+"$here/apt-install-missing.sh" emscripten chromium dpkg-dev python3 ca-certificates optipng nlohmann-json3-dev
 # node and npm may already come from elsewhere (Debian's npm would then conflict).
 command -v node >/dev/null && command -v npm >/dev/null || "$here/apt-install-missing.sh" nodejs npm
 

@@ -85,4 +85,11 @@ test('title, Play, level 1 played with the mouse to a win, progress kept over a 
   assert.equal(map2.unlocked, 2);
   await page.waitForTimeout(1200);
   await shot(page, 'map-after-reload');
+
+  // Escape is the back key: it closes level 2's start dialog.
+  await b.click(page, (await b.state(page)).newest_level);
+  await b.waitFor(page, "level 2's start dialog", (x) => x.start_play, 10000);
+  await page.waitForTimeout(800);
+  await page.keyboard.press('Escape');
+  await b.waitFor(page, 'the start dialog closed by Escape', (x) => x.screen === 'map' && !x.start_play, 10000);
 });

@@ -1,11 +1,13 @@
 // Saves in the browser: a damaged settings file in IndexedDB is moved aside
-// and kept (surviving later reloads), and the game starts from defaults.
+// and kept (surviving later reloads), and the game starts from defaults;
+// then the same page in a wide window.
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 const b = require('./browser.js');
 
 const store = '/saves/glacey/settings.txt';
+const shots = process.env.GLACEY_WEB_SHOTS || require('node:path').join(__dirname, '../../build-web/shots');
 
 async function synced(page, action) {
   const before = await page.evaluate(() => Module.savesSynced);
@@ -41,4 +43,12 @@ test('a damaged store in IndexedDB is kept aside and the game starts from defaul
   const aside = await page.evaluate((p) => (FS.analyzePath(p).exists ? new TextDecoder().decode(FS.readFile(p)) : null),
                                     `${store}.bad-1`);
   assert.equal(aside, 'settings-store 1\ni AvailableLevel 7\n', 'the damaged file is kept as it was');
+
+  // A wide window: the picture keeps its aspect, centred, and clicks still land.
+  await page.setViewportSize({ width: 1280, height: 720 });
+  const wide = await b.waitFor(page, 'the Play button', (s) => s.screen === 'title' && s.play);
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: require('node:path').join(shots, 'title-wide.png') });
+  await b.click(page, wide.play);
+  await b.waitFor(page, 'the map from a wide window', (s) => s.screen === 'map');
 });
