@@ -25,10 +25,23 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-void ActionInterval::stepUnseen(float dt) {
+void ActionInterval::stepUnseen(float dt) { stepUnseen(dt, 1); }
+
+void ActionInterval::stepUnseen(float dt, unsigned steps) {
     if (!m_target) return;
-    if (dt > 0.0f) m_elapsed += dt;
+    if (dt > 0.0f)
+        for (unsigned i = 0; i < steps; ++i) m_elapsed += dt;
     if (isDone()) update(1.0f);
+}
+
+unsigned ActionInterval::stepsToEnd(float dt, unsigned limit) const {
+    if (!(dt > 0.0f)) return 0;
+    double elapsed = m_elapsed;
+    for (unsigned n = 1; n <= limit; ++n) {
+        elapsed += dt;
+        if (elapsed + kActionTimeEpsilon >= m_duration) return n;
+    }
+    return 0;
 }
 
 bool ActionInterval::isDone() const { return m_elapsed + kActionTimeEpsilon >= m_duration; }

@@ -23,7 +23,17 @@ Unseen unseenKind(const Action& a) {
     if (dynamic_cast<const RepeatForever*>(&a)) return RESTS;
     return dynamic_cast<const ActionInterval*>(&a) ? ENDS_ONLY : STEPS;
 }
+
+// Longest stretch an action is put aside for (an hour of frames); longer ones step.
+constexpr unsigned kMaxParkedSteps = 60 * 60 * 60;
 }  // namespace
+
+struct ActionManager::Slot {
+    Ref<Action> action;  // null: removed
+    Unseen unseen = STEPS;
+    unsigned long parkedAt = 0;  // put aside on this update (0: not)
+    unsigned long due = 0;       // the update that ends it
+};
 
 struct ActionManager::Entry {
     bool paused = false;
@@ -31,17 +41,18 @@ struct ActionManager::Entry {
     bool holey = false;        // listed in m_holey
     std::size_t live = 0;
     std::size_t liveIdle = 0;  // resting loops among the live ones
+    std::size_t parked = 0;    // put-aside actions among the live ones
+    unsigned long nextDue = 0; // the earliest due update among them
     Node* target = nullptr;
-    std::vector<Ref<Action>> actions;  // null slots are removed ones
-    std::vector<char> unseen;          // per slot: its Unseen kind
+    std::vector<Slot> slots;
 };
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     for (auto& e : m_entries)
-        for (auto& a : e->actions)
-            if (a) a->stop();
+        for (auto& slot : e->slots)
+            if (slot.action) slot.action->stop();
 }
 
 ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
@@ -68,8 +79,7 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     e->paused = paused;
     Action* raw = action.get();
     const Unseen kind = unseenKind(*raw);
-    e->actions.push_back(std::move(action));
-    e->unseen.push_back(kind);
+    e->slots.push_back(Slot{std::move(action), kind, 0, 0});
     ++e->live;
     e->liveIdle += kind == RESTS;
     raw->startWithTarget(target);
@@ -80,11 +90,19 @@ void ActionManager::dropEntry(Entry* e) {
     e->dead = true;
     ++m_dead;
     m_needsSweep = true;
+    m_parked -= e->parked;
+    e->parked = 0;
 }
 
 void ActionManager::clearSlot(Entry* e, std::size_t k) {
+    Slot& slot = e->slots[k];
     --e->live;
-    e->liveIdle -= e->unseen[k] == RESTS;
+    e->liveIdle -= slot.unseen == RESTS;
+    if (slot.parkedAt != 0) {
+        slot.parkedAt = 0;
+        --e->parked;
+        --m_parked;
+    }
     if (!e->holey) {
         e->holey = true;
         m_holey.push_back(e);
@@ -101,12 +119,12 @@ void ActionManager::removeAction(Action* action) {
     if (!action) return;
     Entry* e = findEntry(action->getTarget());
     if (!e) return;
-    for (std::size_t k = 0; k < e->actions.size(); ++k) {
-        Ref<Action>& slot = e->actions[k];
-        if (slot.get() != action) continue;
+    for (std::size_t k = 0; k < e->slots.size(); ++k) {
+        Slot& slot = e->slots[k];
+        if (slot.action.get() != action) continue;
         // The slot empties before stop() so a re-entrant call cannot find it
-        // again. If it is the action stepping now, update() still holds it.
-        Ref<Action> keep = std::move(slot);
+        // again. If it is the action stepping now, dispose() keeps it alive.
+        Ref<Action> keep = std::move(slot.action);
         clearSlot(e, k);
         keep->stop();
         dispose(std::move(keep));
@@ -118,9 +136,9 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* e = findEntry(target);
     if (!e) return;
-    for (auto& slot : e->actions)
-        if (slot && slot->getTag() == tag) {
-            removeAction(slot.get());
+    for (auto& slot : e->slots)
+        if (slot.action && slot.action->getTag() == tag) {
+            removeAction(slot.action.get());
             return;
         }
 }
@@ -131,9 +149,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     dropEntry(e);
     e->live = 0;
     e->liveIdle = 0;
-    for (auto& slot : e->actions) {
-        if (!slot) continue;
-        Ref<Action> keep = std::move(slot);
+    for (auto& slot : e->slots) {
+        if (!slot.action) continue;
+        Ref<Action> keep = std::move(slot.action);
         keep->stop();
         dispose(std::move(keep));
     }
@@ -145,9 +163,9 @@ void ActionManager::forgetTarget(Node* target) {
     dropEntry(e);
     e->live = 0;
     e->liveIdle = 0;
-    for (auto& slot : e->actions) {
-        if (!slot) continue;
-        Ref<Action> keep = std::move(slot);
+    for (auto& slot : e->slots) {
+        if (!slot.action) continue;
+        Ref<Action> keep = std::move(slot.action);
         keep->forgetTarget();
         dispose(std::move(keep));
     }
@@ -163,8 +181,8 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     Entry* e = findEntry(target);
     if (!e) return nullptr;
-    for (auto& slot : e->actions)
-        if (slot && slot->getTag() == tag) return slot.get();
+    for (auto& slot : e->slots)
+        if (slot.action && slot.action->getTag() == tag) return slot.action.get();
     return nullptr;
 }
 
@@ -193,29 +211,82 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return e && e->paused;
 }
 
+void ActionManager::setStepsIdleLoops(bool on) {
+    if (on && m_parked > 0) wakeParked();
+    m_stepsIdleLoops = on;
+}
+
+void ActionManager::wakeParked() {
+    // Put-aside actions have had no additions since the update that put them
+    // aside; that update and every one since (up to m_frame) was m_parkedDt long.
+    for (auto& e : m_entries) {
+        if (e->dead || e->parked == 0) continue;
+        for (auto& slot : e->slots) {
+            if (!slot.action || slot.parkedAt == 0) continue;
+            const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt + 1);
+            static_cast<ActionInterval*>(slot.action.get())->stepUnseen(m_parkedDt, steps);
+            slot.parkedAt = 0;
+        }
+        e->parked = 0;
+    }
+    m_parked = 0;
+}
+
 void ActionManager::update(float dt) {
     if (m_updating) return;
     if (!(dt >= 0.0f)) dt = 0.0f;
     if (m_needsSweep) sweep();
+    if (m_parked > 0 && dt != m_parkedDt) wakeParked();
+    ++m_frame;
     m_updating = true;
+    const bool unseen = !m_stepsIdleLoops;
     const std::size_t entryCount = m_entries.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
-        const bool unseen = !m_stepsIdleLoops;
-        if (unseen && e->live == e->liveIdle) continue;
+        // Nothing to do on a node whose actions all rest or wait for a later frame.
+        if (unseen && e->live == e->liveIdle + e->parked && (e->parked == 0 || m_frame < e->nextDue)) continue;
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
         Ref<Node> guard(e->target);
-        const std::size_t actionCount = e->actions.size();
+        const std::size_t actionCount = e->slots.size();
         for (std::size_t k = 0; k < actionCount && !e->dead && !e->paused; ++k) {
-            Action* a = e->actions[k].get();
+            Slot& slot = e->slots[k];
+            Action* a = slot.action.get();
             if (!a) continue;
-            const Unseen kind = unseen ? Unseen(e->unseen[k]) : STEPS;
+            const Unseen kind = unseen ? slot.unseen : STEPS;
             if (kind == RESTS) continue;
             // A callback may remove the action: dispose() keeps it alive until the pass ends.
-            if (kind == ENDS_ONLY) static_cast<ActionInterval*>(a)->stepUnseen(dt);
-            else a->step(dt);
-            if (e->dead || e->actions[k].get() != a) continue;  // stopped by a callback
+            if (kind == ENDS_ONLY) {
+                auto* interval = static_cast<ActionInterval*>(a);
+                if (slot.parkedAt == 0) {
+                    const unsigned steps = interval->stepsToEnd(dt, kMaxParkedSteps);
+                    if (steps > 1) {
+                        slot.parkedAt = m_frame;
+                        slot.due = m_frame + steps - 1;
+                        e->nextDue = e->parked == 0 ? slot.due : std::min(e->nextDue, slot.due);
+                        ++e->parked;
+                        ++m_parked;
+                        m_parkedDt = dt;
+                        continue;
+                    }
+                    interval->stepUnseen(dt);
+                } else {
+                    if (m_frame < slot.due) continue;
+                    const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt + 1);
+                    slot.parkedAt = 0;
+                    --e->parked;
+                    --m_parked;
+                    interval->stepUnseen(dt, steps);
+                    if (e->parked > 0 && e->nextDue <= m_frame) {
+                        e->nextDue = ~0ul;
+                        for (const Slot& other : e->slots)
+                            if (other.action && other.parkedAt != 0) e->nextDue = std::min(e->nextDue, other.due);
+                    }
+                }
+            } else {
+                a->step(dt);
+            }
+            if (e->dead || e->slots[k].action.get() != a) continue;  // stopped by a callback
             if (a->isDone()) removeAction(a);
         }
     }
@@ -229,17 +300,7 @@ void ActionManager::sweep() {
     for (Entry* e : m_holey) {
         e->holey = false;
         if (e->dead) continue;
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < e->actions.size(); ++k) {
-            if (!e->actions[k]) continue;
-            if (kept != k) {
-                e->actions[kept] = std::move(e->actions[k]);
-                e->unseen[kept] = e->unseen[k];
-            }
-            ++kept;
-        }
-        e->actions.resize(kept);
-        e->unseen.resize(kept);
+        std::erase_if(e->slots, [](const Slot& slot) { return !slot.action; });
     }
     m_holey.clear();
     if (m_dead == 0) return;
@@ -248,10 +309,9 @@ void ActionManager::sweep() {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         std::unique_ptr<Entry>& e = m_entries[i];
         if (e->dead) {
-            e->actions.clear();
-            e->unseen.clear();
+            e->slots.clear();
             e->paused = e->dead = e->holey = false;
-            e->live = e->liveIdle = 0;
+            e->live = e->liveIdle = e->parked = 0;
             e->target = nullptr;
             m_spare.push_back(std::move(e));
         } else {

@@ -84,6 +84,12 @@ public:
     /// only the end is applied, in the step that reaches it. For cosmetic
     /// actions while nothing is drawn.
     void stepUnseen(float dt);
+    /// How many more steps of `dt` end the action (the same additions step()
+    /// makes); 0 when none within `limit` steps or `dt` adds no time.
+    unsigned stepsToEnd(float dt, unsigned limit) const;
+    /// `steps` steps of `dt` nobody sees, all at once: the same additions in
+    /// turn, then the end applied if they reach it.
+    void stepUnseen(float dt, unsigned steps);
     float getElapsed() const { return float(m_elapsed); }
 
 protected:

@@ -8,8 +8,11 @@
 // update(dt) never steps again. A finished action is stopped and dropped in
 // the step that finishes it.
 //
-// Idle loops (endless cosmetic actions, see Action::isCosmetic) can be left
-// unstepped while nothing is drawn; they still count as running.
+// While nothing is drawn, idle loops (endless cosmetic actions, see
+// Action::isCosmetic) are left unstepped, and finite cosmetic actions are
+// fast-forwarded: put aside until the frame their time runs out, then given
+// the same frame-time additions at once and their end. Both still count as
+// running. A frame of another length brings the put-aside ones up to date.
 
 #include <cstddef>
 #include <memory>
@@ -48,17 +51,20 @@ public:
     bool isTargetPaused(const Node* target) const;
 
     /// Whether idle loops step (default true). Set by the director when it stops or starts drawing.
-    void setStepsIdleLoops(bool on) { m_stepsIdleLoops = on; }
+    void setStepsIdleLoops(bool on);
     bool stepsIdleLoops() const { return m_stepsIdleLoops; }
 
 protected:
     ~ActionManager() override;
 
 private:
+    struct Slot;
     struct Entry;
     Entry* findEntry(const Node* target) const;
     void dropEntry(Entry* entry);
     void clearSlot(Entry* entry, std::size_t k);
+    // Catches up every put-aside action (their additions so far) and steps them again one by one.
+    void wakeParked();
     // Ends the handle's share, after the pass when one is stepping (the action may be on the stack).
     void dispose(Ref<Action>&& action);
     void sweep();
@@ -69,6 +75,9 @@ private:
     std::vector<Entry*> m_holey;                    // live entries with emptied slots
     std::vector<Ref<Action>> m_released;            // removed during the pass
     std::size_t m_dead = 0;                         // dropped entries not yet swept
+    unsigned long m_frame = 0;                      // updates so far
+    float m_parkedDt = 0;                           // the frame time put-aside actions count on
+    std::size_t m_parked = 0;                       // put-aside actions
     bool m_updating = false;
     bool m_needsSweep = false;
     bool m_stepsIdleLoops = true;
