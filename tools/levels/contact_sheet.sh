@@ -17,7 +17,9 @@ shot() {
 }
 export -f shot
 export build root work
-seq 1 150 | xargs -P 4 -I{} bash -c 'shot {}'
+seq 1 150 | xargs -P 3 -I{} bash -c 'shot {}'
 montage $(for n in $(seq 1 150); do printf -- '-label %d %s/board-%03d.png ' "$n" "$work" "$n"; done) \
-    -tile 15x10 -geometry 160x158+3+3 -pointsize 14 -background '#e8eef6' "$root/docs/contact-sheet-levels.png"
+    -tile 15x10 -geometry 120x118+3+3 -pointsize 13 -background '#e8eef6' "$work/sheet.png"
+# 256 colours keep the file small enough for the repository.
+convert "$work/sheet.png" -colors 256 PNG8:"$root/docs/contact-sheet-levels.png"
 echo "wrote docs/contact-sheet-levels.png"

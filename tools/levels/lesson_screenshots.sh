@@ -3,6 +3,7 @@
 # picture of every lesson: docs/lessons/level-N-K.png. Needs a running X
 # display with a window manager (Xvfb + openbox), xdotool and imagemagick.
 # Usage: DISPLAY=:N tools/levels/lesson_screenshots.sh [BUILD_DIR]
+# (an 800 x 1200 screen, e.g. Xvfb :N -screen 0 800x1200x24, and openbox)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
@@ -32,6 +33,10 @@ for n in $(seq 1 12); do
     import -window root "$out/level-$n-play.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+done
+# The window only, smaller and in 192 colours, for the repository.
+for f in "$out"/level-*.png; do
+    convert "$f" -crop 622x1126+90+49 +repage -resize 60% -colors 192 PNG8:"$f"
 done
 rm -rf "$data"
 echo "wrote $out"
