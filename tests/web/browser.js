@@ -47,6 +47,17 @@ async function launchBrowser(viewport = { width: 540, height: 960 }) {
   };
 }
 
+// A server and a browser for one node:test test, both ended after it; the
+// page's console is printed when the test failed.
+async function openForTest(t) {
+  const server = await startServer();
+  t.after(server.stop);
+  const browser = await launchBrowser();
+  t.after(browser.close);
+  t.after(() => { if (t.failed) console.log(browser.log.join('\n')); });
+  return { server, browser, page: browser.page };
+}
+
 async function state(page) {
   return page.evaluate(() => (window.Module && Module.glaceyState ? Module.glaceyState() : null));
 }
@@ -112,4 +123,4 @@ function changedShare(a, b, threshold = 40) {
   return changed / (a.data.length / 4);
 }
 
-module.exports = { startServer, launchBrowser, state, waitFor, toPage, click, drag, canvasPixels, changedShare, site };
+module.exports = { startServer, launchBrowser, openForTest, state, waitFor, toPage, click, drag, canvasPixels, changedShare, site };

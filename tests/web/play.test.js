@@ -13,12 +13,7 @@ fs.mkdirSync(shots, { recursive: true });
 const shot = (page, name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
 
 test('title, Play, level 1 played with the mouse to a win, progress kept over a reload', async (t) => {
-  const server = await b.startServer();
-  t.after(server.stop);
-  const browser = await b.launchBrowser();
-  t.after(browser.close);
-  const { page } = browser;
-  t.after(() => { if (t.failed) console.log(browser.log.join('\n')); });
+  const { server, page } = await b.openForTest(t);
 
   await page.goto(`${server.url}?seed=7`);
   const title = await b.waitFor(page, 'the title with its Play button', (s) => s.screen === 'title' && s.play);

@@ -16,12 +16,7 @@ async function synced(page, action) {
 }
 
 test('a damaged store in IndexedDB is kept aside and the game starts from defaults', async (t) => {
-  const server = await b.startServer();
-  t.after(server.stop);
-  const browser = await b.launchBrowser();
-  t.after(browser.close);
-  const { page } = browser;
-  t.after(() => { if (t.failed) console.log(browser.log.join('\n')); });
+  const { server, browser, page } = await b.openForTest(t);
 
   await page.goto(server.url);
   await b.waitFor(page, 'the title', (s) => s.screen === 'title');
