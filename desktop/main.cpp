@@ -66,9 +66,11 @@ void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& back
         const double seconds = clock.now();
         std::fprintf(stderr,
                      "glacey: %llu frames drawn, %llu game steps in %.2f s: %.1f frames per second, "
-                     "%.2f ms of main thread per frame (%s renderer)\n",
+                     "%.2f ms of main thread per frame, %.1f draw batches per frame (%s renderer)\n",
                      loop.framesDrawn(), loop.currentStep(), seconds, loop.framesDrawn() / std::max(seconds, 1e-9),
-                     1000 * busy / std::max<double>(1, loop.framesDrawn()), backend.rendererName().c_str());
+                     1000 * busy / std::max<double>(1, loop.framesDrawn()),
+                     double(backend.batchesDrawn()) / std::max<double>(1, loop.framesDrawn()),
+                     backend.rendererName().c_str());
     }
 }
 
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
     backendOptions.offscreen = !options.screenshotFile.empty();
     backendOptions.audio = options.screenshotFile.empty();
     backendOptions.resourceRoot = resRoot;
+    // GLACEY_ATLAS=0: every picture its own texture (to measure what the atlas pages save).
+    if (const char* atlas = std::getenv("GLACEY_ATLAS"); atlas && *atlas == '0') backendOptions.atlas = false;
     std::string error;
     auto backend = eng::SdlBackend::create(backendOptions, error);
     if (!backend) {

@@ -2,6 +2,7 @@
 
 #include "engine/director.hpp"
 #include "engine/silent_audio_engine.hpp"
+#include "sdl_atlas.hpp"
 #include "sdl_audio_engine.hpp"
 #include "sdl_text_rasterizer.hpp"
 
@@ -20,20 +21,31 @@ namespace {
 // Our textures remember their SDL texture and free it with themselves.
 // Textures held by long-lived handles can outlive the renderer (which frees
 // its textures itself), so each one checks the renderer's alive flag first.
+// A picture packed into an atlas page draws from the page: its texture
+// coordinates (0..1 over the picture) are mapped onto its place there.
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Texture* t, int w, int h, std::string path, std::shared_ptr<bool> rendererAlive)
         : Texture(w, h, std::move(path), reinterpret_cast<std::uintptr_t>(t)),
           m_rendererAlive(std::move(rendererAlive)) {}
+    SdlTexture(const SdlAtlas::Place& place, int pageSize, int w, int h, std::string path)
+        : Texture(w, h, std::move(path), reinterpret_cast<std::uintptr_t>(place.texture)), m_place(place),
+          m_u0(float(place.x) / pageSize), m_v0(float(place.y) / pageSize), m_du(float(w) / pageSize),
+          m_dv(float(h) / pageSize) {}
     SDL_Texture* sdl() const { return reinterpret_cast<SDL_Texture*>(getHandle()); }
+    float u(float picture) const { return m_u0 + picture * m_du; }
+    float v(float picture) const { return m_v0 + picture * m_dv; }
 
 protected:
     ~SdlTexture() override {
-        if (SDL_Texture* t = sdl(); t && *m_rendererAlive) SDL_DestroyTexture(t);
+        if (m_place.page) SdlAtlas::release(m_place);
+        else if (SDL_Texture* t = sdl(); t && *m_rendererAlive) SDL_DestroyTexture(t);
     }
 
 private:
     std::shared_ptr<bool> m_rendererAlive;
+    SdlAtlas::Place m_place;  // set when packed; the page frees the texture
+    float m_u0 = 0, m_v0 = 0, m_du = 1, m_dv = 1;
 };
 
 SDL_BlendFactor toSdl(BlendFactor f) {
@@ -135,6 +147,7 @@ bool SdlBackend::open(std::string& error) {
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     updateViewport();
+    if (m_options.atlas) m_atlas = std::make_unique<SdlAtlas>(m_renderer, m_rendererAlive);
 
     m_text = std::make_unique<SdlTextRasterizer>(getResourceRoot());
     if (m_options.audio) {
@@ -147,6 +160,7 @@ bool SdlBackend::open(std::string& error) {
 
 SdlBackend::~SdlBackend() {
     *m_rendererAlive = false;
+    m_atlas.reset();
     m_audio.reset();
     m_text.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -339,6 +353,9 @@ Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
         return nullptr;
+    SdlAtlas::Place place;
+    if (m_atlas && m_atlas->add(image, place))
+        return Ref<Texture>(new SdlTexture(place, m_atlas->pageSize(), image.width, image.height, path));
     SDL_Texture* t =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) {
@@ -367,7 +384,8 @@ void SdlBackend::beginFrame(const Color4B& c) {
 void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                                const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) {
     if (!vertices || vertexCount == 0) return;
-    SDL_Texture* t = texture ? reinterpret_cast<SDL_Texture*>(texture->getHandle()) : nullptr;
+    const auto* own = dynamic_cast<const SdlTexture*>(texture);
+    SDL_Texture* t = own ? own->sdl() : nullptr;
     if (texture && !t) return; // a texture of another backend (or none made): nothing to draw
     const SDL_BlendMode mode = toSdl(blend);
     Batch& b = *m_batch;
@@ -384,8 +402,8 @@ void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, s
         s.position.x = m_viewX + v.x * sx;
         s.position.y = m_viewY + (d.height - v.y) * sy;
         s.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        s.tex_coord.x = v.u;
-        s.tex_coord.y = v.v;
+        s.tex_coord.x = own ? own->u(v.u) : v.u;
+        s.tex_coord.y = own ? own->v(v.v) : v.v;
         b.vertices.push_back(s);
     }
     if (indices && indexCount > 0) {
@@ -406,6 +424,7 @@ void SdlBackend::flush() {
     }
     SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                        b.indices.data(), static_cast<int>(b.indices.size()));
+    ++m_batchesDrawn;
     b.vertices.clear();
     b.indices.clear();
 }

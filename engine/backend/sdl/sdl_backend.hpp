@@ -24,6 +24,7 @@ struct SDL_Surface;
 
 namespace eng {
 
+class SdlAtlas;
 class SdlAudioEngine;
 class SdlTextRasterizer;
 
@@ -35,6 +36,8 @@ struct SdlBackendOptions {
     /// Open the audio device (off for screenshots and tests).
     bool audio = true;
     std::string resourceRoot;
+    /// Pack pictures into atlas pages (off: one texture each, for comparing).
+    bool atlas = true;
 };
 
 class SdlBackend final : public Backend, private Renderer {
@@ -74,6 +77,8 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error);
     /// Which SDL renderer draws ("opengl", "software", ...).
     std::string rendererName() const;
+    /// SDL_RenderGeometry calls so far (one per batch).
+    unsigned long long batchesDrawn() const { return m_batchesDrawn; }
 
 private:
     explicit SdlBackend(const SdlBackendOptions& options);
@@ -111,6 +116,8 @@ private:
 
     struct Batch;
     std::unique_ptr<Batch> m_batch;
+    std::unique_ptr<SdlAtlas> m_atlas;
+    unsigned long long m_batchesDrawn = 0;
     std::vector<Rect> m_clips; // in pixels, already intersected
 
     bool m_quit = false;
