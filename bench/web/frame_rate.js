@@ -21,16 +21,22 @@ async function main() {
     const sample = () => page.evaluate(() => ({
       drawn: Module._glacey_frames_drawn(), steps: Module._glacey_steps(),
       busy: Module._glacey_busy_seconds(), at: performance.now() / 1000,
-      renderer: document.title,
     }));
-    const a = await sample();
+    // Chromium's own count of the page's main-thread task time (all of it:
+    // the game's frames, the browser's event and frame handling, GC).
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const taskSeconds = async () =>
+      (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const a = await sample(), tasksA = await taskSeconds();
     await page.waitForTimeout(seconds * 1000);
-    const z = await sample();
+    const z = await sample(), tasksZ = await taskSeconds();
     const frames = z.drawn - a.drawn, wall = z.at - a.at;
     const renderer = browser.log.find((l) => l.includes('renderer)')) || '';
     console.log(`browser: level ${level}: ${frames} frames drawn, ${z.steps - a.steps} game steps in ${wall.toFixed(2)} s: ` +
                 `${(frames / wall).toFixed(1)} frames per second, ` +
-                `${((1000 * (z.busy - a.busy)) / Math.max(1, frames)).toFixed(2)} ms of main thread per frame ` +
+                `${((1000 * (z.busy - a.busy)) / Math.max(1, frames)).toFixed(2)} ms of main thread per frame in the game, ` +
+                `${((1000 * (tasksZ - tasksA)) / Math.max(1, frames)).toFixed(2)} ms in all the page's tasks ` +
                 `(${renderer.replace(/^.*\(/, '').replace(/\)$/, '')})`);
   } finally {
     await browser.close();
