@@ -143,10 +143,23 @@ void checkBelts(const eng::TmxMap& map, Problems* unsafe, Problems* advice) {
     }
 }
 
+// Every list of a level is short: a longer property is refused before any
+// of it is split into items.
+const std::string* overlongProperty(const eng::TmxMap& map) {
+  for (const auto& [name, value] : map.properties())
+    if (value.size() > LEVEL_MAX_PROPERTY_BYTES) return &name;
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
   Problems out;
+  if (const std::string* name = overlongProperty(map)) {
+    out.push_back("property " + quoted(*name) + " is " + std::to_string(map.property(*name).size()) +
+                  " bytes long, at most " + std::to_string(LEVEL_MAX_PROPERTY_BYTES));
+    return out;
+  }
   if (map.width() > LEVEL_GRID_SIZE || map.height() > LEVEL_GRID_SIZE)
     out.push_back("map is " + std::to_string(map.width()) + " x " + std::to_string(map.height()) +
                   " tiles, at most 11 x 11 fit the board");
@@ -253,6 +266,7 @@ std::vector<std::string> checkLevelMap(const eng::TmxMap& map) {
 
 std::vector<std::string> lintLevelMap(const eng::TmxMap& map) {
   Problems out;
+  if (overlongProperty(map)) return out;  // the checks report it
   if (map.width() <= LEVEL_GRID_SIZE && map.height() <= LEVEL_GRID_SIZE) checkBelts(map, nullptr, &out);
   if (!isInteger(map.property("moves")) || toInt(map.property("moves")) < 1)
     out.push_back("\"moves\" should be a positive number of moves");
@@ -272,7 +286,7 @@ std::vector<std::string> lintLevelMap(const eng::TmxMap& map) {
     std::set<int> lockCells;
     for (const auto& entry : componentsSeparatedByString(map.property("lock_info"), ";")) {
       auto v = ints(entry);
-      if (v.size() >= 2) lockCells.insert(v[1] * LEVEL_GRID_SIZE + v[0]);
+      if (v.size() >= 2 && inBoard(v[0]) && inBoard(v[1])) lockCells.insert(v[1] * LEVEL_GRID_SIZE + v[0]);
     }
     for (int k = 0; k < LEVEL_LOCK_LAYERS && map.findLayer("lock_back" + std::to_string(k)); ++k) {
       layerGrid(map, ("lock_back" + std::to_string(k)).c_str(), 1, lock);

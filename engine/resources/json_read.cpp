@@ -1,15 +1,44 @@
 #include "json_read.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace eng::detail {
 
 using nlohmann::json;
 
+// The deepest nesting of arrays and objects, strings skipped; stops
+// counting past `limit`.
+static int nestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<json> JsonReader::parse(const std::string& text) {
+    if (nestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        m_error = m_source + ": invalid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Every error of the library: a syntax error, a number out of range
+        // (1e400), a bad UTF-8 sequence.
         std::string what = e.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
@@ -33,11 +62,22 @@ static const json* member(const json& obj, const char* key) {
     return &*it;
 }
 
+// A JSON number that fits a float (a double beyond its range does not
+// convert: undefined behaviour).
+static bool asFloat(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(FLT_MAX)) return false;
+    out = float(d);
+    return true;
+}
+
 bool JsonReader::number(const json& obj, const char* key, const std::string& path, float& out) {
     const json* v = member(obj, key);
     if (!v) return true;
-    if (!v->is_number() || !std::isfinite(v->get<float>())) return fail(join(path, key), "expected a number");
-    out = v->get<float>();
+    float f = 0;
+    if (!asFloat(*v, f)) return fail(join(path, key), "expected a number");
+    out = f;
     return true;
 }
 
@@ -45,8 +85,9 @@ bool JsonReader::integer(const json& obj, const char* key, const std::string& pa
     const json* v = member(obj, key);
     if (!v) return true;
     if (!v->is_number()) return fail(join(path, key), "expected an integer");
-    double d = v->get<double>();
-    if (d != double(int64_t(d)) || d < -2147483648.0 || d > 2147483647.0)
+    const double d = v->get<double>();
+    // The range first: converting a double beyond int64 is undefined.
+    if (!(d >= -2147483648.0 && d <= 2147483647.0) || d != std::trunc(d))
         return fail(join(path, key), "expected an integer");
     out = int(d);
     return true;
@@ -71,11 +112,11 @@ bool JsonReader::string(const json& obj, const char* key, const std::string& pat
 bool JsonReader::pair(const json& obj, const char* key, const std::string& path, float& x, float& y) {
     const json* v = member(obj, key);
     if (!v) return true;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
-        !std::isfinite((*v)[0].get<float>()) || !std::isfinite((*v)[1].get<float>()))
+    float fx = 0, fy = 0;
+    if (!v->is_array() || v->size() != 2 || !asFloat((*v)[0], fx) || !asFloat((*v)[1], fy))
         return fail(join(path, key), "expected [x, y] (two numbers)");
-    x = (*v)[0].get<float>();
-    y = (*v)[1].get<float>();
+    x = fx;
+    y = fy;
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 namespace eng::detail {
 
+// Deepest nesting of arrays and objects a document may have (room for
+// the 64 levels of widgets a layout may nest).
+constexpr int kMaxJsonDepth = 256;
+
 class JsonReader {
 public:
     explicit JsonReader(std::string source) : m_source(std::move(source)) {}

@@ -54,7 +54,8 @@ bool readWidget(detail::JsonReader& r, const json& o, const std::string& path, i
     if (o.contains("scale")) {
         const json& s = o["scale"];
         if (s.is_number()) {
-            w.scaleX = w.scaleY = s.get<float>();
+            if (!r.number(o, "scale", path, w.scaleX)) return false;
+            w.scaleY = w.scaleX;
         } else if (!r.pair(o, "scale", path, w.scaleX, w.scaleY)) {
             return false;
         }

@@ -3,7 +3,11 @@
 #include "engine/plist.hpp"
 #include "resource_file.hpp"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 
 namespace eng {
 
@@ -30,9 +34,12 @@ bool blendFactorFromGl(int gl, BlendFactor& out) {
     }
 }
 
+// A colour component: anything beyond 0..1 draws as its nearest end.
+float component(double d) { return std::isnan(d) ? 0.0f : float(std::clamp(d, 0.0, 1.0)); }
+
 Color4F readColor(const PlistValue& p, const std::string& prefix, const Color4F& fallback) {
-    return {float(p.number(prefix + "Red", fallback.r)), float(p.number(prefix + "Green", fallback.g)),
-            float(p.number(prefix + "Blue", fallback.b)), float(p.number(prefix + "Alpha", fallback.a))};
+    return {component(p.number(prefix + "Red", fallback.r)), component(p.number(prefix + "Green", fallback.g)),
+            component(p.number(prefix + "Blue", fallback.b)), component(p.number(prefix + "Alpha", fallback.a))};
 }
 
 } // namespace
@@ -44,11 +51,20 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistValue& p, const
     };
     if (!p.isDict()) return fail("a particle definition must be a <dict>");
     ParticleConfig c;
-    auto num = [&](const char* key) { return float(p.number(key, 0.0)); };
+    // Numbers beyond the float range cannot be converted; the first such
+    // key fails the definition.
+    std::string outOfRange;
+    auto real = [&](const char* key, double fallback) {
+        const double d = p.number(key, fallback);
+        if (std::isfinite(d) && std::fabs(d) <= double(FLT_MAX)) return float(d);
+        if (outOfRange.empty()) outOfRange = key;
+        return 0.0f;
+    };
+    auto num = [&](const char* key) { return real(key, 0.0); };
     const double maxParticles = p.number("maxParticles", 0);
     if (!(maxParticles >= 1 && maxParticles <= 100000)) return fail("maxParticles must be in 1..100000");
     c.totalParticles = int(maxParticles);
-    c.duration = float(p.number("duration", -1));
+    c.duration = real("duration", -1);
     c.life = num("particleLifespan");
     c.lifeVar = num("particleLifespanVariance");
     if (c.life < 0) return fail("particleLifespan must not be negative");
@@ -63,7 +79,7 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistValue& p, const
     c.tangentialAccelVar = num("tangentialAccelVariance");
     c.startSize = num("startParticleSize");
     c.startSizeVar = num("startParticleSizeVariance");
-    c.endSize = float(p.number("finishParticleSize", -1));
+    c.endSize = real("finishParticleSize", -1);
     c.endSizeVar = num("finishParticleSizeVariance");
     c.startSpin = num("rotationStart");
     c.startSpinVar = num("rotationStartVariance");
@@ -76,12 +92,23 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistValue& p, const
     c.sourcePositionVar = {num("sourcePositionVariancex"), num("sourcePositionVariancey")};
     if (p.find("emissionRate")) c.emissionRate = num("emissionRate");
 
+    if (!outOfRange.empty()) return fail(outOfRange + ": number out of range");
+
     if (p.find("blendFuncSource") || p.find("blendFuncDestination")) {
         BlendFunc b;
-        if (!blendFactorFromGl(int(p.number("blendFuncSource", 0x302)), b.src))
-            return fail("unknown blendFuncSource " + std::to_string(int(p.number("blendFuncSource"))));
-        if (!blendFactorFromGl(int(p.number("blendFuncDestination", 0x303)), b.dst))
-            return fail("unknown blendFuncDestination " + std::to_string(int(p.number("blendFuncDestination"))));
+        // The range first: converting a double beyond int is undefined.
+        auto glFactor = [&](const char* key, double fallback, BlendFactor& out) {
+            const double v = p.number(key, fallback);
+            return v >= 0 && v <= 0xFFFF && v == std::trunc(v) && blendFactorFromGl(int(v), out);
+        };
+        auto shown = [&](const char* key) {
+            std::ostringstream s;
+            s << p.number(key);
+            return s.str();
+        };
+        if (!glFactor("blendFuncSource", 0x302, b.src)) return fail("unknown blendFuncSource " + shown("blendFuncSource"));
+        if (!glFactor("blendFuncDestination", 0x303, b.dst))
+            return fail("unknown blendFuncDestination " + shown("blendFuncDestination"));
         c.blend = b;
     }
 

@@ -1,12 +1,11 @@
 #include "resource_file.hpp"
 
 #include "engine/backend.hpp"
+#include "engine/data_file.hpp"
 #include "engine/director.hpp"
 #include "engine/texture_cache.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace eng::detail {
 
@@ -27,15 +26,11 @@ Ref<Texture> loadTexture(const std::string& path) {
 }
 
 bool readResourceText(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(resolveResourcePath(path), std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open file";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    std::string problem;
+    const DataFileStatus status = readDataFile(resolveResourcePath(path), out, problem);
+    if (status == DataFileStatus::Ok) return true;
+    error = path + ": " + (status == DataFileStatus::CannotOpen ? std::string("cannot open file") : problem);
+    return false;
 }
 
 std::string folderOf(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -29,6 +31,17 @@ void walk(const pugi::xml_node& node, XmlSaxDelegate& delegate) {
         }
     }
 }
+
+// Deepest element nesting; the walk above recurses, so it is bounded first.
+constexpr int kMaxXmlDepth = 256;
+
+struct DepthProbe : pugi::xml_tree_walker {
+    int deepest = 0;
+    bool for_each(pugi::xml_node&) override {
+        deepest = std::max(deepest, depth());
+        return deepest <= kMaxXmlDepth;  // pugixml walks without recursing
+    }
+};
 
 } // namespace
 
@@ -64,6 +77,12 @@ bool XmlSaxParser::parseString(std::string_view xml, XmlSaxDelegate& delegate, s
         if (n.type() == pugi::node_element) ++roots;
     if (roots > 1) {
         if (error) *error = sourceName + ": more than one root element";
+        return false;
+    }
+    DepthProbe probe;
+    doc.traverse(probe);
+    if (probe.deepest > kMaxXmlDepth) {
+        if (error) *error = sourceName + ": elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels";
         return false;
     }
     walk(doc, delegate);

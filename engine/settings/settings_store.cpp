@@ -1,6 +1,8 @@
 // Stored settings: parsing, atomic flush, setting a corrupt file aside.
 #include "engine/settings_store.hpp"
 
+#include "engine/data_file.hpp"
+
 #include "folder_sync.hpp"
 
 #include <fcntl.h>
@@ -109,36 +111,6 @@ std::string followLinks(const std::string& path) {
   return p;
 }
 
-// Reads a regular file of at most SettingsStore::kMaxFileBytes; a problem
-// text otherwise.
-std::string readStoreFile(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return "cannot be read (" + errnoText() + ")";
-  struct stat st{};
-  std::string problem;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    problem = "cannot be read (not a regular file)";
-  } else if (static_cast<unsigned long long>(st.st_size) > SettingsStore::kMaxFileBytes) {
-    problem = "is too large (" + std::to_string(st.st_size) + " bytes)";
-  } else {
-    text.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        problem = "cannot be read (" + errnoText() + ")";
-        break;
-      }
-      if (n == 0) break;
-      done += static_cast<size_t>(n);
-    }
-    text.resize(done);
-  }
-  ::close(fd);
-  return problem;
-}
-
 }  // namespace
 
 SettingsStore SettingsStore::fromText(std::string_view text, std::string& problem) {
@@ -213,7 +185,9 @@ SettingsStore SettingsStore::open(const std::string& filePath) {
   if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT) return store;
 
   std::string text;
-  std::string problem = readStoreFile(target, text);
+  std::string problem;
+  const DataFileStatus status = readDataFile(target, text, problem, kMaxFileBytes);
+  if (status == DataFileStatus::NotRegular || status == DataFileStatus::TooLarge) problem = "is " + problem;
   if (problem.empty()) {
     SettingsStore read = fromText(text, problem);
     store.m_values = std::move(read.m_values);

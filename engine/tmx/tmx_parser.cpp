@@ -2,12 +2,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "engine/data_file.hpp"
 #include "engine/tmx_map.hpp"
 #include "tmx_layer_data.hpp"
 
@@ -15,8 +16,14 @@ namespace eng {
 namespace {
 
 constexpr uint32_t kFlipMask = 0xF0000000u;  // three flip bits and the hex-rotation bit
-// Bounds that keep a hostile file from asking for absurd allocations.
+// Bounds that keep a hostile file from asking for absurd allocations or
+// recursing without end: checked before anything is allocated.
 constexpr long kMaxTilesPerSide = 4096;
+constexpr long long kMaxMapTiles = 1 << 20;    // width x height of the map
+constexpr long long kMaxTotalTiles = 1 << 22;  // over all its tile layers
+constexpr int kMaxLayers = 256;                // tile layers and object groups
+constexpr int kMaxGroupDepth = 32;
+constexpr size_t kMaxObjects = 1 << 16;
 
 std::string dirOf(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -28,13 +35,31 @@ std::string joinPath(const std::string& dir, const std::string& rel) {
   return dir + rel;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = ss.str();
+// A float attribute's value; false beyond the float range (converting
+// such a double is undefined).
+bool toFloat(double d, float& out) {
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+// Whether `s` is well-formed UTF-8 (XML text must be).
+bool validUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < len; ++k) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    const uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
   return true;
 }
 
@@ -60,7 +85,8 @@ class TmxParser {
         !intAttr(root, "tilewidth", map->m_tileWidth, 0, "map") ||
         !intAttr(root, "tileheight", map->m_tileHeight, 0, "map"))
       return failed();
-    if (map->m_width < 1 || map->m_height < 1 || map->m_width > kMaxTilesPerSide || map->m_height > kMaxTilesPerSide)
+    if (map->m_width < 1 || map->m_height < 1 || map->m_width > kMaxTilesPerSide || map->m_height > kMaxTilesPerSide ||
+        static_cast<long long>(map->m_width) * map->m_height > kMaxMapTiles)
       return fail("map size " + std::to_string(map->m_width) + " x " + std::to_string(map->m_height) +
                   " is missing or out of range");
     m_map = map.get();
@@ -72,7 +98,7 @@ class TmxParser {
     for (size_t i = 1; i < map->m_tilesets.size(); ++i)
       if (map->m_tilesets[i].firstGid == map->m_tilesets[i - 1].firstGid)
         return fail("two tilesets share firstgid " + std::to_string(map->m_tilesets[i].firstGid));
-    if (!readLayers(root, Inherited{})) return failed();
+    if (!readLayers(root, Inherited{}, 0)) return failed();
     return {std::move(map), {}};
   }
 
@@ -119,9 +145,8 @@ class TmxParser {
     const char* s = a.value();
     char* end = nullptr;
     double d = std::strtod(s, &end);
-    if (end == s || *end != '\0' || !std::isfinite(d))
+    if (end == s || *end != '\0' || !toFloat(d, out))
       return problem(where + ": attribute '" + name + "' is not a number ('" + std::string(s) + "')");
-    out = static_cast<float>(d);
     return true;
   }
 
@@ -130,7 +155,10 @@ class TmxParser {
       pugi::xml_attribute name = p.attribute("name");
       if (!name) return problem(where + ": a property without a name");
       pugi::xml_attribute value = p.attribute("value");
-      out[name.value()] = value ? value.value() : p.text().get();  // multi-line text is the element's content
+      std::string_view text = value ? value.value() : p.text().get();  // multi-line text is the element's content
+      if (!validUtf8(name.value()) || !validUtf8(text))
+        return problem(where + ": property '" + std::string(name.value()) + "' is not valid UTF-8 text");
+      out[name.value()] = std::string(text);
     }
     return true;
   }
@@ -150,7 +178,10 @@ class TmxParser {
       std::string tsxPath = joinPath(m_baseDir, source);
       std::string text;
       const std::string where = "external tileset " + source;
-      if (!readFile(tsxPath, text)) return problem(where + ": cannot open " + tsxPath);
+      std::string why;
+      const DataFileStatus status = readDataFile(tsxPath, text, why);
+      if (status == DataFileStatus::CannotOpen) return problem(where + ": cannot open " + tsxPath);
+      if (status != DataFileStatus::Ok) return problem(where + ": " + tsxPath + " is " + why);
       pugi::xml_document doc;
       auto res = doc.load_buffer(text.data(), text.size());
       if (!res) return problem(where + ": not a valid XML file (" + std::string(res.description()) + ")");
@@ -190,9 +221,11 @@ class TmxParser {
     return true;
   }
 
-  bool readLayers(pugi::xml_node parent, const Inherited& inherited) {
+  bool readLayers(pugi::xml_node parent, const Inherited& inherited, int depth) {
     for (pugi::xml_node node : parent.children()) {
       std::string kind = node.name();
+      if ((kind == "layer" || kind == "objectgroup") && ++m_layerCount > kMaxLayers)
+        return problem("more than " + std::to_string(kMaxLayers) + " layers");
       if (kind == "layer") {
         if (!readTileLayer(node, inherited)) return false;
       } else if (kind == "objectgroup") {
@@ -208,7 +241,9 @@ class TmxParser {
         inner.offsetY += oy;
         inner.opacity *= opacity;
         inner.visible = inherited.visible && node.attribute("visible").as_int(1) != 0;
-        if (!readLayers(node, inner)) return false;
+        if (depth + 1 > kMaxGroupDepth)
+          return problem(where + ": groups nested deeper than " + std::to_string(kMaxGroupDepth) + " levels");
+        if (!readLayers(node, inner, depth + 1)) return false;
       }
       // Image layers carry nothing a tile reader needs.
     }
@@ -234,15 +269,21 @@ class TmxParser {
     if (!intAttr(node, "width", layer.width, m_map->m_width, where) ||
         !intAttr(node, "height", layer.height, m_map->m_height, where))
       return false;
-    if (layer.width < 1 || layer.height < 1 || layer.width > kMaxTilesPerSide || layer.height > kMaxTilesPerSide)
+    // A finite map's layers are the map's size at most.
+    if (layer.width < 1 || layer.height < 1 || layer.width > m_map->m_width || layer.height > m_map->m_height)
       return problem(where + ": size " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
-                     " is out of range");
+                     " is out of range (the map is " + std::to_string(m_map->m_width) + " x " +
+                     std::to_string(m_map->m_height) + ")");
+    m_totalTiles += static_cast<long long>(layer.width) * layer.height;
+    if (m_totalTiles > kMaxTotalTiles)
+      return problem(where + ": the layers hold more than " + std::to_string(kMaxTotalTiles) + " tiles in all");
     if (!readCommon(node, inherited, where, layer.offsetX, layer.offsetY, layer.opacity, layer.visible)) return false;
     // The old x/y attributes are tile offsets.
     int tx = 0, ty = 0;
     if (!intAttr(node, "x", tx, 0, where) || !intAttr(node, "y", ty, 0, where)) return false;
-    layer.offsetX += static_cast<float>(tx * m_map->m_tileWidth);
-    layer.offsetY += static_cast<float>(ty * m_map->m_tileHeight);
+    // In double: the int product may overflow.
+    layer.offsetX += static_cast<float>(static_cast<double>(tx) * m_map->m_tileWidth);
+    layer.offsetY += static_cast<float>(static_cast<double>(ty) * m_map->m_tileHeight);
     if (!readProperties(node, layer.properties, where)) return false;
 
     pugi::xml_node data = node.child("data");
@@ -322,6 +363,8 @@ class TmxParser {
       pugi::xml_node shape = o.child("polygon") ? o.child("polygon") : o.child("polyline");
       if (shape && !readPoints(shape.attribute("points").as_string(), obj.points, ow)) return false;
       if (!readProperties(o, obj.properties, ow)) return false;
+      if (group.objects.size() >= kMaxObjects)
+        return problem(where + ": more than " + std::to_string(kMaxObjects) + " objects");
       group.objects.push_back(std::move(obj));
     }
     m_map->m_objectGroups.push_back(std::move(group));
@@ -338,19 +381,26 @@ class TmxParser {
       if (comma == std::string::npos) return problem(where + ": bad point '" + pair + "'");
       std::string xs = pair.substr(0, comma), ys = pair.substr(comma + 1);
       double x = std::strtod(xs.c_str(), &end1), y = std::strtod(ys.c_str(), &end2);
-      if (xs.empty() || ys.empty() || *end1 || *end2) return problem(where + ": bad point '" + pair + "'");
-      out.push_back({static_cast<float>(x), static_cast<float>(y)});
+      TmxPoint p;
+      if (xs.empty() || ys.empty() || *end1 || *end2 || !toFloat(x, p.x) || !toFloat(y, p.y))
+        return problem(where + ": bad point '" + pair + "'");
+      if (out.size() >= kMaxObjects) return problem(where + ": more than " + std::to_string(kMaxObjects) + " points");
+      out.push_back(p);
     }
     return true;
   }
 
   std::string m_file, m_baseDir, m_error;
   TmxMap* m_map = nullptr;
+  int m_layerCount = 0;
+  long long m_totalTiles = 0;
 };
 
 TmxLoadResult TmxMap::loadFile(const std::string& path) {
-  std::string text;
-  if (!readFile(path, text)) return {nullptr, path + ": cannot open the file"};
+  std::string text, why;
+  const DataFileStatus status = readDataFile(path, text, why);
+  if (status == DataFileStatus::CannotOpen) return {nullptr, path + ": cannot open the file"};
+  if (status != DataFileStatus::Ok) return {nullptr, path + ": the file is " + why};
   return TmxParser(path, dirOf(path)).parse(text);
 }
 

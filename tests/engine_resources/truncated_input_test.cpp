@@ -71,3 +71,55 @@ TEST(TruncatedInput, ReadersRejectOrReadEveryVariantSafely) {
     EXPECT_TRUE(parseBMFont(kFnt, "f.fnt", &error)) << error;
     EXPECT_FALSE(ui::parseLayoutDocument(std::string(kLayout).substr(0, 40), "l.json", &error));
 }
+
+TEST(HostileInput, EveryReaderReportsTheFileAndTheProblem) {
+    using Read = std::function<bool(const std::string&, std::string*)>;
+    const Read layout = [](const std::string& s, std::string* e) { return bool(ui::parseLayoutDocument(s, "l.json", e)); };
+    const Read skeleton = [](const std::string& s, std::string* e) { return bool(parseSkeletonJson(s, "s.json", e)); };
+    const Read armature = [](const std::string& s, std::string* e) { return bool(parseArmatureJson(s, "a.ExportJson", e)); };
+    const Read particles = [](const std::string& s, std::string* e) {
+        auto p = parsePlistString(s, e, "p.plist");
+        return p && particleConfigFromPlist(*p, "p.plist", e);
+    };
+    const Read sheet = [](const std::string& s, std::string* e) {
+        NullDelegate d;
+        return XmlSaxParser::parseString(s, d, e, "x.xml");
+    };
+    auto plistWith = [](const std::string& entry) {
+        return "<plist><dict><key>maxParticles</key><integer>10</integer>" + entry + "</dict></plist>";
+    };
+    const std::string deepJson = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepXml;
+    for (int i = 0; i < 100000; ++i) deepXml += "<a>";
+    for (int i = 0; i < 100000; ++i) deepXml += "</a>";
+    const struct {
+        const char* name;
+        const Read& read;
+        std::string text;
+        const char* expect;
+    } cases[] = {
+        {"layout number overflow", layout, R"({"format": "glacey-layout", "version": 1, "root": {"type": "Panel", "rotation": 1e400}})",
+         "l.json: invalid JSON: number overflow"},
+        {"skeleton number overflow", skeleton, R"({"format": "glacey-skeleton", "version": 1, "bones": [{"name": "a", "x": 4e984}]})",
+         "s.json: invalid JSON: number overflow"},
+        {"armature number overflow", armature, R"({"format": "glacey-armature", "version": 1e400})", "a.ExportJson: invalid JSON"},
+        {"integer beyond int64", layout, R"({"format": "glacey-layout", "version": 5e30, "root": {"type": "Panel"}})",
+         "l.json: version: expected an integer"},
+        {"float beyond float", layout, R"({"format": "glacey-layout", "version": 1, "root": {"type": "Panel", "rotation": 1e39}})",
+         "l.json: root.rotation: expected a number"},
+        {"scale beyond float", layout, R"({"format": "glacey-layout", "version": 1, "root": {"type": "Panel", "scale": 1e39}})",
+         "l.json: root.scale: expected a number"},
+        {"deep JSON", skeleton, deepJson, "s.json: invalid JSON: nested deeper than 256 levels"},
+        {"bad UTF-8 in JSON", armature, "{\"name\": \"\xff\"}", "a.ExportJson: invalid JSON"},
+        {"blend factor beyond int", particles, plistWith("<key>blendFuncSource</key><real>5e30</real>"),
+         "p.plist: unknown blendFuncSource 5e+30"},
+        {"particle number beyond float", particles, plistWith("<key>speed</key><real>1e300</real>"),
+         "p.plist: speed: number out of range"},
+        {"deep XML sheet", sheet, deepXml, "x.xml: elements nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(c.read(c.text, &error)) << c.name;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << c.name << ": " << error;
+    }
+}

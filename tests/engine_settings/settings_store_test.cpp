@@ -212,7 +212,7 @@ TEST(SettingsStore, UnreadableStoreIsNeverOverwritten) {
   fs::create_directory(dir.file("settings.txt.bad-1"));
   // Moved aside under the next free name.
   auto store = SettingsStore::open(dir.file());
-  EXPECT_NE(store.loadWarning().find("cannot be read"), std::string::npos) << store.loadWarning();
+  EXPECT_NE(store.loadWarning().find("not a regular file"), std::string::npos) << store.loadWarning();
   EXPECT_TRUE(fs::is_directory(dir.file("settings.txt.bad-2")));
 }
 

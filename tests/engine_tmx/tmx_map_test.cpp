@@ -194,6 +194,18 @@ TEST(TmxMap, MalformedMapsFailWithTheFileAndProblem) {
   std::string corrupt = deflateBytes(raw, false);
   corrupt[corrupt.size() / 2] ^= 0x5A;
   corrupt[corrupt.size() / 2 + 1] ^= 0x33;
+  const std::string oneByOne = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">";
+  std::string deepGroups = oneByOne;
+  for (int i = 0; i < 50000; ++i) deepGroups += "<group>";
+  for (int i = 0; i < 50000; ++i) deepGroups += "</group>";
+  deepGroups += "</map>";
+  std::string manyLayers = oneByOne;
+  for (int i = 0; i < 257; ++i) manyLayers += "<layer name=\"l\"><data encoding=\"csv\">0</data></layer>";
+  // Five layers of a 1024 x 1024 map: small files, far too many tiles.
+  const std::string zeros = base64(zstdBytes(std::string(size_t(1024) * 1024 * 4, '\0')));
+  std::string bigLayers = "<map orientation=\"orthogonal\" width=\"1024\" height=\"1024\" tilewidth=\"16\" tileheight=\"16\">";
+  for (int i = 0; i < 5; ++i)
+    bigLayers += "<layer name=\"l\"><data encoding=\"base64\" compression=\"zstd\">" + zeros + "</data></layer>";
   struct Case {
     const char* name;
     std::string xml;
@@ -232,6 +244,20 @@ TEST(TmxMap, MalformedMapsFailWithTheFileAndProblem) {
        "no <tileset>"},
       {"no firstgid", "<map orientation=\"orthogonal\" width=\"1\" height=\"1\"><tileset name=\"x\"/></map>", "firstgid"},
       {"firstgid 0", "<map orientation=\"orthogonal\" width=\"1\" height=\"1\"><tileset firstgid=\"0\"/></map>", "at least 1"},
+      {"deep groups", deepGroups, "groups nested deeper than 32"},
+      {"many layers", manyLayers + "</map>", "more than 256 layers"},
+      {"layer beyond the map", oneByOne + "<layer name=\"l\" width=\"4096\" height=\"4096\"><data/></layer></map>",
+       "size 4096 x 4096 is out of range (the map is 1 x 1)"},
+      {"tiles in all", bigLayers + "</map>", "more than 4194304 tiles in all"},
+      {"map tiles", "<map orientation=\"orthogonal\" width=\"4096\" height=\"4096\"/>", "out of range"},
+      {"offset beyond float", mapXml("<data encoding=\"csv\">1,2,3,1,2,3</data>", "<group offsetx=\"1e300\"/>"),
+       "'offsetx' is not a number"},
+      {"point beyond float", mapXml("<data encoding=\"csv\">1,2,3,1,2,3</data>",
+                                    "<objectgroup><object id=\"1\"><polygon points=\"0,0 1e39,1\"/></object></objectgroup>"),
+       "bad point"},
+      {"property not utf-8", oneByOne + "<properties><property name=\"p\" value=\"a\xff\"/></properties></map>",
+       "property 'p' is not valid UTF-8"},
+      {"tsx device", oneByOne + "<tileset firstgid=\"1\" source=\"/dev/zero\"/></map>", "/dev/zero is not a regular file"},
       {"unnamed property", "<map orientation=\"orthogonal\" width=\"1\" height=\"1\"><properties><property value=\"1\"/></properties></map>", "without a name"},
   };
   for (const auto& c : cases) {
@@ -243,6 +269,14 @@ TEST(TmxMap, MalformedMapsFailWithTheFileAndProblem) {
   auto missing = TmxMap::loadFile(kData + "/absent.tmx");
   EXPECT_FALSE(missing);
   EXPECT_EQ(missing.error, kData + "/absent.tmx: cannot open the file");
+}
+
+TEST(TmxMap, TileOffsetsBeyondTheIntRangeStayExact) {
+  auto r = load("<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
+                "<layer name=\"l\" x=\"2147483647\" y=\"-2147483648\"><data encoding=\"csv\">0</data></layer></map>");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_FLOAT_EQ(r.map->tileLayers()[0].offsetX, 2147483647.0f * 16);
+  EXPECT_FLOAT_EQ(r.map->tileLayers()[0].offsetY, -2147483648.0f * 16);
 }
 
 TEST(TmxMap, TruncatedAndDamagedFilesNeverCrash) {

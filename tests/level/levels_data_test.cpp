@@ -166,6 +166,10 @@ TEST(LevelsData, UnsafeLevelsAreRejectedNamingTheProblem) {
       {"target type", with({{"target_index", "1,200"}}), "200 is not a piece type"},
       {"boss types", with({{"boss_mode", "3,4,1&0"}}), "0 is not a piece type"},
       {"boss fields", with({{"boss_mode", "3,4"}}), "three items"},
+      {"long list", with({{"ColorProbability", std::string(LEVEL_MAX_PROPERTY_BYTES / 2 + 1, '1') +
+                                                   std::string(LEVEL_MAX_PROPERTY_BYTES / 2, ',')}}),
+       "property \"ColorProbability\" is 4097 bytes long, at most 4096"},
+      {"lock far away", with({{"lock_info", "2147483647,2147483647,1,1"}}), "coordinate 2147483647"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -213,6 +217,10 @@ TEST(LevelChecks, AdviceOnLevelsThatLoadButWouldPlayBadly) {
       {"lock cell free", [](TestMap& m) { m.layers[1].second = {1}; m.properties["lock_info"] = "1,2,1,3";
                                           m.layers.push_back({"lock_back0", {1, 1}}); }, nullptr},
       {"portal alone", [](TestMap& m) { m.layers.push_back({"conveyor_in_out", {13}}); }, "has no belt tile"},
+      // Cells far off the board are the checks' to report; the advice must
+      // not compute with them (the cell number overflowed).
+      {"lock far away", [](TestMap& m) { m.properties["lock_info"] = "2147483647,2147483647,1,1";
+                                         m.layers.push_back({"lock_back0", {1}}); }, "lock group 0: 1 cells"},
   };
   for (const auto& c : cases) {
     TestMap m = base();

@@ -94,7 +94,9 @@ int dump(const std::string& file) {
     for (const auto& p : problems) std::cerr << file << ": " << p << "\n";
     return 1;
   }
-  std::cout << levelToJson(*record, *loaded.map).dump(1) << "\n";
+  // Text that is not UTF-8 is shown with replacement characters, not thrown on.
+  std::cout << levelToJson(*record, *loaded.map).dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << "\n";
   return 0;
 }
 
