@@ -10,3 +10,5 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+# A few seconds of every reader's fuzzer (clang, both sanitizers).
+scripts/fuzz.sh --time 5 --jobs "$jobs"

@@ -117,12 +117,13 @@ TEST_F(DialogTest, TheRateAnswerIsStored) {
     auto complete = CompleteLayer::create(LevelResult{});
     screen->addChild(complete, 100000);
     complete->init_rate_dialog();
-    RateLayer* rate = nullptr;
+    // Held: the dialog frees itself when it leaves its parent.
+    eng::Ref<RateLayer> rate;
     for (auto& child : complete->getChildren())
-      if (auto* r = dynamic_cast<RateLayer*>(child.get())) rate = r;
+      if (auto* r = dynamic_cast<RateLayer*>(child.get())) rate = eng::Ref<RateLayer>(r);
     ASSERT_NE(rate, nullptr);
     seconds(0.5f);
-    auto* button = find(rate, c.button);
+    auto* button = find(rate.get(), c.button);
     tap(button);
     tap(button);
     auto disk = stored();
