@@ -27,12 +27,13 @@ function startServer() {
 }
 
 // The Debian browser, headless, on a new empty profile (never a downloaded one).
-async function launchBrowser(viewport = { width: 540, height: 960 }) {
+async function launchBrowser({ viewport = { width: 540, height: 960 }, hasTouch = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'glacey-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     viewport,
+    hasTouch,
     // playwright adds --no-sandbox itself (its default, needed as root).
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
@@ -49,10 +50,10 @@ async function launchBrowser(viewport = { width: 540, height: 960 }) {
 
 // A server and a browser for one node:test test, both ended after it; the
 // page's console is printed when the test failed.
-async function openForTest(t) {
+async function openForTest(t, options) {
   const server = await startServer();
   t.after(server.stop);
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(options);
   t.after(browser.close);
   t.after(() => { if (t.failed) console.log(browser.log.join('\n')); });
   return { server, browser, page: browser.page };
@@ -89,6 +90,11 @@ async function click(page, designPoint) {
   await page.mouse.click(p.x, p.y);
 }
 
+async function tap(page, designPoint) {
+  const p = await toPage(page, designPoint);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
 // A press, a drag in steps and a release, as a player's mouse makes them.
 async function drag(page, from, to) {
   const a = await toPage(page, from), b = await toPage(page, to);
@@ -123,4 +129,4 @@ function changedShare(a, b, threshold = 40) {
   return changed / (a.data.length / 4);
 }
 
-module.exports = { startServer, launchBrowser, openForTest, state, waitFor, toPage, click, drag, canvasPixels, changedShare, site };
+module.exports = { startServer, launchBrowser, openForTest, state, waitFor, toPage, click, tap, drag, canvasPixels, changedShare, site };
