@@ -77,6 +77,16 @@ void BuyItemLayer::setInitInfo(int booster) {
     std::snprintf(text, sizeof text, "%d", priceOf(m_nBooster, 3));
     three->setString(text);
   }
+  // What the booster does, in one line.
+  static const char* const kWhatItDoes[BOOSTER_COUNT] = {
+      "Hammer: breaks the piece you tap.",
+      "Bomb: blasts the 3 x 3 around your tap.",
+      "Shovel: clears the row you tap.",
+      "Rainbow: wipes out the colour you tap.",
+      "Moves +5: five more moves at once.",
+  };
+  if (auto* info = m_pRoot ? eng::ui::Widget::findByName<eng::ui::Text>(m_pRoot, "lblBoosterInfo") : nullptr)
+    info->setString(kWhatItDoes[m_nBooster]);
   // The layout has an empty booster slot; it shows the booster on sale.
   if (m_pRoot) {
     if (eng::Node* old = m_pRoot->getChildByName("boosterPicture")) old->removeFromParent();

@@ -33,6 +33,7 @@ bool ContinueLayer::init() {
   Layout layout = addLayout(m_pPanel, "Continue.json");
   if (!layout) return false;
 
+  showMissingGoals(layout);
   wire(layout, "buttonClose", [this](eng::ui::Widget* w, TouchEventType t) { onClose(w, t); });
   auto* cont = wire(layout, "buttonContinue", [this](eng::ui::Widget* w, TouchEventType t) { onContinue(w, t); });
   auto* add = wire(layout, "buttonAddCoin", [this](eng::ui::Widget* w, TouchEventType t) { onBuy(w, t); });

@@ -90,31 +90,25 @@ bool DailyLayer::init() {
       if (eng::Node* flag = layout.node(name))
         flag->runAction(eng::Sequence::create(eng::DelayTime::create(0.7f), eng::Show::create(),
                                               eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.2f, 0.7f)));
-      day->runAction(eng::Sequence::create(eng::DelayTime::create(1.8f),
-                                           eng::CallFunc::create([this] { close_dialog(); })));
+      // The dialog stays until the player closes it: the claim is there to see.
       add_particle(day);
     }
   }
   // After a claim too: the layout's own text would read 00:00:00.
-  {
-    long last = g_App ? g_App->settings().getInt("Daily0", 0) : 0;
-    long left = last - dialogNow() + 86400;
-    m_nSecondsLeft = left < 0 ? 0 : (left > 2 * 86400 ? 2 * 86400 : static_cast<int>(left));
-    if (auto* counter = layout.find<eng::ui::TextBMFont>("counter")) counter->setString(formatCountdown(m_nSecondsLeft));
-    schedule([this](float dt) { update_time(dt); }, 1.0f, kCountdownTimer);
-  }
+  m_nNextRewardTime = (g_App ? g_App->settings().getInt("Daily0", 0) : 0) + 86400L;
+  update_time(0);
+  if (m_nSecondsLeft > 0) schedule([this](float dt) { update_time(dt); }, 1.0f, kCountdownTimer);
   return true;
 }
 
 void DailyLayer::update_time(float) {
+  // From the clock, not by counting ticks: the shown time never lags or drifts.
+  const long left = m_nNextRewardTime - dialogNow();
+  m_nSecondsLeft = left < 0 ? 0 : (left > 2 * 86400 ? 2 * 86400 : static_cast<int>(left));
   if (m_pRoot)
     if (auto* counter = eng::ui::Widget::findByName<eng::ui::TextBMFont>(m_pRoot, "counter"))
       counter->setString(formatCountdown(m_nSecondsLeft));
-  m_nSecondsLeft -= 1;
-  if (m_nSecondsLeft <= 0) {
-    m_nSecondsLeft = 0;
-    unschedule(kCountdownTimer);
-  }
+  if (m_nSecondsLeft <= 0) unschedule(kCountdownTimer);
 }
 
 void DailyLayer::touchEvent(eng::ui::Widget* sender, TouchEventType type) {

@@ -1,7 +1,7 @@
 #pragma once
 // Daily reward dialog: the nine-day calendar. When a reward is due it is
-// claimed at once and the dialog leaves by itself; otherwise it counts down
-// to the next one. The map adds it at z 101 (after init_daily_calc).
+// claimed at once; either way it counts down to the next one and stays until
+// the player closes it. The map adds it at z 101 (after init_daily_calc).
 #include <vector>
 
 #include "engine/layer.hpp"
@@ -33,6 +33,7 @@ class DailyLayer : public eng::Layer {
   eng::ui::Widget* m_pQuitButton = nullptr;
   std::vector<eng::Node*> m_arrDayBacks;  // "dayback1".."dayback9" (null when missing)
   int m_nSecondsLeft = 0;
+  long m_nNextRewardTime = 0;  // when the next reward falls due (stored midnight + one day)
   int m_nClaimedDay = 0;  // day granted by this opening, 0 for none
 
  protected:

@@ -111,3 +111,13 @@ bool goToLoading(int destination) {
 }
 
 }  // namespace dialog_frame
+
+namespace dialog_frame {
+
+void showMissingGoals(const Layout& layout) {
+  auto* text = layout.find<eng::ui::Text>("lblMissing");
+  if (!text) return;
+  text->setString(g_DialogHosts.game.missingGoals ? g_DialogHosts.game.missingGoals() : std::string());
+}
+
+}  // namespace dialog_frame

@@ -70,6 +70,10 @@ eng::Ref<eng::FiniteTimeAction> slideIn(const eng::Vec2& to = eng::Vec2(0, 0));
 // 0.3 s elastic-in move (period 1) to (0, −VIRT_HEIGHT).
 eng::Ref<eng::FiniteTimeAction> slideOut();
 
+// Writes what the level still asks for ("3 more cakes", from the game
+// screen) into the layout's text "lblMissing"; empty without a game screen.
+void showMissingGoals(const Layout& layout);
+
 // Replaces the running scene, fading 0.8 s, by the loading screen for
 // `destination`; false when no loading screen is available.
 bool goToLoading(int destination);

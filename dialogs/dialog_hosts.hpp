@@ -9,6 +9,7 @@
 // An empty slot makes the dialog skip that call (a missing object makes the
 // operation do nothing).
 #include <functional>
+#include <string>
 
 #include "engine/ref.hpp"
 
@@ -30,6 +31,8 @@ struct DialogHosts {
     std::function<void()> updateBooster;         // GameLayer::updateBooster(null)
     std::function<void()> onResumeClicked;       // GameLayer::OnResumeClicked
     std::function<LevelResult()> levelResult;    // read by CompleteLayer::create()
+    // What the level still asks for ("3 more cakes"), for the continue and failed dialogs.
+    std::function<std::string()> missingGoals;
   } game;
 
   struct LevelMap {

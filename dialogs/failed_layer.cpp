@@ -57,6 +57,7 @@ bool FailedLayer::init() {
     auto* heart = layout.find<eng::ui::ImageView>(name);
     if (heart && i - 1 >= g_nLife) heart->loadTexture(getResPath("Glacey_res/pic/ui/dialog/heart_disable.png"));
   }
+  showMissingGoals(layout);
   wire(layout, "buttonClose", [this](eng::ui::Widget* w, TouchEventType t) { onBack(w, t); });
   wire(layout, "buttonTryAgain", [this](eng::ui::Widget* w, TouchEventType t) { onReplay(w, t); });
 

@@ -18,7 +18,9 @@
 #include "engine/texture_cache.hpp"
 #include "engine/tmx_map.hpp"
 #include "engine/ui/image_view.hpp"
+#include "engine/ui/text.hpp"
 #include "level/candy_catalogue.hpp"
+#include "level/level_classification.hpp"
 #include "level/levels_data.hpp"
 
 using namespace dialog_frame;
@@ -55,7 +57,7 @@ bool TargetLayer::init() {
     std::snprintf(path, sizeof path, "Glacey_res/pic/ui/dialog/level_star%d.png", stars);
     star->loadTexture(getResPath(path));
   }
-  addGoalIcons(layout.root);
+  addGoalIcons(layout);
 
   m_pPanel->setPosition(0, VIRT_HEIGHT + 40);
   m_pPanel->runAction(slideIn(eng::Vec2(0, 30)));
@@ -76,7 +78,8 @@ std::string TargetLayer::smallImagePath(const std::string& path) {
   return path.substr(0, path.size() - 4) + "_s" + path.substr(path.size() - 4);
 }
 
-void TargetLayer::addGoalIcons(eng::Node* root) {
+void TargetLayer::addGoalIcons(const Layout& layout) {
+  eng::Node* root = layout.root;
   eng::Node* anchor = eng::ui::Widget::findByName(root, "lblTargetPos");
   if (!anchor) {
     reportProblem("TargetUi.json: no widget named \"lblTargetPos\"");
@@ -89,14 +92,25 @@ void TargetLayer::addGoalIcons(eng::Node* root) {
     reportProblem(loaded.error);
     return;
   }
+  const int moves = toInt(loaded.map->property("moves"));
+  if (auto* movesText = layout.find<eng::ui::Text>("lblMoves"))
+    movesText->setString(std::to_string(moves) + (moves == 1 ? " move" : " moves"));
+  const auto counts = componentsSeparatedByString(loaded.map->property("target_count"), ",");
+  // A boss level counts every delivery for all its goals, against the first count.
+  const bool boss = getLevelType(g_nLevelIndex) == LEVEL_BOSS;
   std::vector<int> types;
-  for (const auto& piece : componentsSeparatedByString(loaded.map->property("target_index"), ",")) {
-    int type = toInt(piece);
+  std::vector<int> required;
+  const auto pieces = componentsSeparatedByString(loaded.map->property("target_index"), ",");
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    int type = toInt(pieces[i]);
     // Only pieces with a picture can be shown; others are data faults.
-    if (isCandyType(type) && g_CandyInfos[type].strImage[0] != '\0')
+    if (isCandyType(type) && g_CandyInfos[type].strImage[0] != '\0') {
       types.push_back(type);
-    else
-      reportProblem(file + ": target_index names no piece: \"" + piece + "\"");
+      const size_t from = boss ? 0 : i;
+      required.push_back(from < counts.size() ? toInt(counts[from]) : 0);
+    } else {
+      reportProblem(file + ": target_index names no piece: \"" + pieces[i] + "\"");
+    }
   }
   auto xs = goalIconXs(static_cast<int>(types.size()), anchor->getPositionX());
   auto* director = eng::Director::current();
@@ -109,6 +123,16 @@ void TargetLayer::addGoalIcons(eng::Node* root) {
     icon->setScale(0.6f);
     icon->setPosition(xs[i], anchor->getPositionY());
     root->addChild(icon, 2);
+    // The count under each icon; a boss level's one shared count once, under the row.
+    if (boss && i + 1 < types.size()) continue;
+    const float x = boss ? anchor->getPositionX() : xs[i];
+    if (auto count = eng::Label::createWithTTF(std::to_string(required[i]), FONT_PATH1, 28)) {
+      count->setTextColor(eng::Color4B(7, 95, 155, 255));
+      count->enableOutline(eng::Color4B(255, 255, 255, 255), 3);
+      count->setPosition(x, anchor->getPositionY() - 50);
+      count->setName("goalCount");
+      root->addChild(count, 3);
+    }
   }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
-// Level start dialog: names level g_nLevelIndex, shows the stars held on it
-// and the pieces it asks for; Play goes through the loading screen into the
-// level, Close stays on the map. The map adds it at z 100 with tag 10003.
+// Level start dialog: names level g_nLevelIndex, shows the stars held on it,
+// the pieces it asks for with their counts and its moves; Play goes through
+// the loading screen into the level (or, without a life, opens the
+// out-of-lives dialog), Close stays on the map. The map adds it at z 100
+// with tag 10003.
 #include <vector>
 
 #include "engine/layer.hpp"
+
+namespace dialog_frame {
+struct Layout;
+}
 
 class TargetLayer : public eng::Layer {
  public:
@@ -29,6 +35,7 @@ class TargetLayer : public eng::Layer {
   ~TargetLayer() override = default;
 
  private:
-  void addGoalIcons(eng::Node* root);
+  // The goal row (icons with their counts) and the level's moves.
+  void addGoalIcons(const dialog_frame::Layout& layout);
   bool m_bLeaving = false;
 };

@@ -3,15 +3,18 @@
 
 #include "game/game_dialogs.hpp"
 
+#include "app/player_state.hpp"
 #include "dialogs/buy_item_layer.hpp"
 #include "dialogs/complete_layer.hpp"
 #include "dialogs/continue_layer.hpp"
 #include "dialogs/dialog_hosts.hpp"
 #include "dialogs/dialog_tags.hpp"
 #include "dialogs/failed_layer.hpp"
+#include "dialogs/goal_texts.hpp"
 #include "dialogs/pause_layer.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/game_layer.hpp"
+#include "level/level_classification.hpp"
 
 namespace game_dialogs {
 
@@ -91,6 +94,12 @@ void connectHosts(GameLayer* screen) {
     slots.updateBooster = [screen] { screen->updateBooster(nullptr); };
     slots.onResumeClicked = [screen] { screen->OnResumeClicked(); };
     slots.levelResult = [screen] { return LevelResult{g_nScore, screen->m_nStars, g_NewGame}; };
+    slots.missingGoals = [screen] {
+        std::vector<GoalLeft> open;
+        for (int g = 0; g < screen->goalCount(); ++g)
+            open.push_back({screen->goalType(g), screen->goalRequired(g) - screen->goalCollected(g)});
+        return missingGoalsText(open, getLevelType(g_nLevelIndex) == LEVEL_BOSS);
+    };
 }
 
 void disconnectHosts() { g_DialogHosts.game = {}; }

@@ -169,7 +169,7 @@ def continue_ui():
         close_button((578, 878)),
         image(DLG + 'continue_back.png', (324, 710)),
         # what the level still asks for (written by the code)
-        text('lblMissing', '', (324, 580), 30, PINK, area=(500, 40)),
+        text('lblMissing', '', (324, 582), 26, PINK, area=(520, 64)),
         text('', 'Get 5 more moves and keep playing!', (324, 535), 24, INK, area=(440, 40)),
         button('buttonAddCoin', DLG + 'coin_slot.png', (324, 470)),
         # A light window for the counter, whose blue would vanish on the slot.
@@ -198,7 +198,7 @@ def failed():
         # empty placeholder: the crying mascot appears 100 below it, on the glow
         widget('ImageView', 'characterImg', (324, 740), size=[150, 150]),
         # what the level still asked for (written by the code)
-        text('lblMissing', '', (324, 545), 28, PINK, area=(500, 40)),
+        text('lblMissing', '', (324, 548), 26, PINK, area=(520, 64)),
         *hearts,
         action_button('buttonTryAgain', (324, 360), 'Try Again'),
     ])
@@ -223,7 +223,7 @@ def buy_item():
         image(DLG + 'light.png', (324, 665), 0.45),
         image(UI + 'level/booster_enable.png', (324, 665)),
         # what the booster does, one line (written by the code)
-        text('lblBoosterInfo', '', (324, 598), 24, INK, area=(480, 34)),
+        text('lblBoosterInfo', '', (324, 598), 22, INK, area=(520, 34)),
         *rows,
         image(DLG + 'banner_line.png', (324, 475), (0.9, 1)),
     ])

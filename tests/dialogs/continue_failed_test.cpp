@@ -6,7 +6,10 @@
 #include "dialogs/buy_coin_layer.hpp"
 #include "dialogs/continue_layer.hpp"
 #include "dialogs/failed_layer.hpp"
+#include "dialogs/goal_texts.hpp"
 #include "dialogs/pause_layer.hpp"
+#include "engine/ui/text.hpp"
+#include "level/candy_catalogue.hpp"
 #include "engine/ui/image_view.hpp"
 
 TEST_F(DialogTest, ContinuingCostsNineCoinsAndGivesFiveMoves) {
@@ -185,4 +188,33 @@ TEST_F(DialogTest, PauseResumeHidesTheDialogAndResumesTheGame) {
   EXPECT_EQ(pause->getPositionX(), -100000);
   EXPECT_EQ(calls, std::vector<std::string>{"resume"});
   EXPECT_EQ(app->m_nCurBGM, 1) << "the level's track (collect levels: type 0 + 1)";
+}
+
+TEST_F(DialogTest, WhatTheLevelStillAsksForInThePlayersWords) {
+  struct Case {
+    std::vector<GoalLeft> open;
+    bool boss;
+    const char* text;
+  } cases[] = {
+      {{{CANDY_CAKE_0, 3}}, false, "3 more cakes"},
+      {{{CANDY_RED, 1}, {CANDY_COVER_1, 12}}, false, "1 more red candy and 12 more ice"},
+      {{{CANDY_BLUE, 0}, {CANDY_FISH_1, 2}, {CANDY_CANDLE_LIT, 1}, {CANDY_CHOCOLATE, 4}}, false,
+       "2 more fish, 1 more candle and 4 more chocolates"},
+      {{{CANDY_RED, 0}, {CANDY_YELLOW, -2}}, false, ""},
+      {{{CANDY_RED, 7}, {CANDY_YELLOW, 7}}, true, "7 more hits to beat the boss"},
+      {{{CANDY_BEE, 2}}, false, "2 more pieces"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(missingGoalsText(c.open, c.boss), c.text);
+}
+
+// The continue and failed dialogs say what was still missing.
+TEST_F(DialogTest, OutOfMovesAndFailedDialogsSayWhatIsMissing) {
+  g_DialogHosts.game.missingGoals = [] { return std::string("3 more cakes"); };
+  auto cont = ContinueLayer::create();
+  auto failed = FailedLayer::create();
+  for (eng::Node* dialog : {static_cast<eng::Node*>(cont.get()), static_cast<eng::Node*>(failed.get())}) {
+    auto* text = find<eng::ui::Text>(dialog, "lblMissing");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "3 more cakes");
+  }
 }

@@ -68,7 +68,7 @@ TEST_F(DialogTest, DailyRewardsByDay) {
   }
 }
 
-TEST_F(DialogTest, TheDailyDialogClaimsOnceAndLeavesByItself) {
+TEST_F(DialogTest, TheDailyDialogClaimsOnceAndStaysUntilClosed) {
   openMapHooks();
   now = kMidnight + 10;
   init_daily_calc(app->settings(), now);
@@ -88,10 +88,14 @@ TEST_F(DialogTest, TheDailyDialogClaimsOnceAndLeavesByItself) {
   EXPECT_EQ(again->m_nClaimedDay, 0);
   EXPECT_EQ(g_nCoin, 1);
 
-  seconds(1.7f);
-  EXPECT_NE(dialog->getParent(), nullptr);
-  seconds(0.5f);
-  EXPECT_EQ(dialog->getParent(), nullptr) << "leaves 1.8 s after the claim";
+  // It counts down with the clock on the day of the claim and stays open.
+  now += 3;
+  seconds(5);
+  EXPECT_NE(dialog->getParent(), nullptr) << "the claim stays until the player closes it";
+  EXPECT_EQ(counter->getString(), "23:59:47");
+  tap(dialog->m_pQuitButton);
+  seconds(0.4f);
+  EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_GE(std::count(calls.begin(), calls.end(), "mapStartUpdate"), 1);
 }
 
@@ -108,9 +112,13 @@ TEST_F(DialogTest, WithNoRewardDueTheDailyDialogCountsDownToMidnight) {
   EXPECT_EQ(counter->getString(), "00:00:03");
   EXPECT_EQ(dialog->m_arrDayBacks[3]->getOpacity(), 130);
   EXPECT_EQ(dialog->m_arrDayBacks[4]->getOpacity(), 255) << "the next day is the one lit";
-  seconds(5);
-  EXPECT_EQ(dialog->m_nSecondsLeft, 0);
+  now += 2;
+  seconds(1);
   EXPECT_EQ(counter->getString(), "00:00:01");
+  now += 4;
+  seconds(1);
+  EXPECT_EQ(dialog->m_nSecondsLeft, 0);
+  EXPECT_EQ(counter->getString(), "00:00:00");
   EXPECT_EQ(DailyLayer::formatCountdown(86399), "23:59:59");
   EXPECT_EQ(DailyLayer::formatCountdown(-5), "00:00:00");
   tap(dialog->m_pQuitButton);

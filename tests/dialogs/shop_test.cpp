@@ -1,5 +1,6 @@
 // Buy-booster and get-coins dialogs: prices, enough and too few coins, the
-// saves made at once, adverts and the rewarded video.
+// saves made at once, adverts, the rewarded video and the free gift, and
+// the line that says what a booster does.
 #include <algorithm>
 
 #include "dialog_fixture.hpp"
@@ -7,6 +8,8 @@
 #include "dialogs/buy_coin_layer.hpp"
 #include "dialogs/buy_item_layer.hpp"
 #include "dialogs/continue_layer.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "level/booster_catalogue.hpp"
 
 namespace {
@@ -157,4 +160,50 @@ TEST_F(DialogTest, TheBoosterShopCardStaysOnScreenWhereverItsButtonPutsIt) {
     }
     dialog->removeFromParent();
   }
+}
+
+namespace {
+// A host like the desktop's: no adverts, the rewarded offer a gift on a cool-down.
+struct GiftHost : ScriptedHost {
+  int giftLeft = 0;
+  bool hasRewardVideoAds() override { return giftLeft == 0; }
+  int rewardedGiftSecondsLeft() override { return giftLeft; }
+  bool showsAdverts() override { return false; }
+};
+}  // namespace
+
+TEST_F(DialogTest, OnAHostWithAGiftTheShopOffersOnlyTheGiftAndSaysWhenItIsReady) {
+  GiftHost gift;
+  GGBridge::setHost(&gift);
+  gift.giftLeft = 12 * 60;
+  auto shop = OnBuyCoin(screen.get(), eng::Vec2(0, 0));
+  seconds(0.5f);
+  EXPECT_FALSE(find(shop.get(), "butBuyCoin0")->isVisible()) << "no advert offer that can never pay";
+  auto* button = find<eng::ui::Button>(shop.get(), "butBuyCoin1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(find<eng::ui::Text>(shop.get(), "lblOffer1")->getString(), "Free gift");
+  EXPECT_EQ(button->getTitleText(), "12:00");
+  tap(button);
+  EXPECT_EQ(gift.count("toast Next free gift in 12:00"), 1);
+  EXPECT_EQ(gift.count("video"), 0);
+  gift.giftLeft = 0;
+  seconds(1.1f);
+  EXPECT_EQ(button->getTitleText(), "Get");
+  tap(button);
+  EXPECT_EQ(gift.count("video"), 1) << "a ready gift goes the rewarded video's way";
+  GGBridge::setHost(&host);
+}
+
+TEST_F(DialogTest, TheBoosterShopSaysWhatEachBoosterDoes) {
+  std::vector<std::string> lines;
+  for (int b = 0; b < BOOSTER_COUNT; ++b) {
+    auto dialog = BuyItemLayer::create();
+    dialog->setInitInfo(b);
+    auto* info = find<eng::ui::Text>(dialog.get(), "lblBoosterInfo");
+    ASSERT_NE(info, nullptr);
+    lines.push_back(info->getString());
+    EXPECT_EQ(lines.back().rfind(std::string(g_BoosterInfos[b].strName).substr(0, 4), 0), 0u) << lines.back();
+  }
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(std::unique(lines.begin(), lines.end()), lines.end()) << "one line per booster";
 }

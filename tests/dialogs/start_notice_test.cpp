@@ -1,4 +1,4 @@
-// Level start dialog (goal row, stars, play and back) and the notice dialog
+// Level start dialog (goal row with counts, moves, stars, play and back) and the notice dialog
 // (exit question, all-levels-done).
 #include "dialog_fixture.hpp"
 #include "dialogs/err_dlg.hpp"
@@ -7,6 +7,9 @@
 #include "engine/sprite.hpp"
 #include "engine/ui/image_view.hpp"
 #include "engine/ui/text.hpp"
+#include "app/text_list.hpp"
+#include "engine/tmx_map.hpp"
+#include "level/levels_data.hpp"
 
 TEST_F(DialogTest, GoalIconsAreCentredOnTheAnchorAHundredApart) {
   using V = std::vector<float>;
@@ -42,6 +45,21 @@ TEST_F(DialogTest, TheStartDialogShowsTheLevelItsStarsAndItsGoals) {
   for (auto& child : anchor->getParent()->getChildren())
     if (auto* label = dynamic_cast<eng::Label*>(child.get())) titled = titled || label->getString() == "Level 1";
   EXPECT_TRUE(titled);
+
+  // Each goal's count under its icon, and the level's moves, as the level file gives them.
+  auto level = eng::TmxMap::loadFile(fullResPath(getResPath(LevelsData::levelFile(1))));
+  ASSERT_TRUE(level);
+  std::vector<std::string> counts;
+  for (const auto& c : componentsSeparatedByString(level.map->property("target_count"), ",")) counts.push_back(c);
+  std::vector<std::string> shown;
+  for (auto& child : anchor->getParent()->getChildren())
+    if (child->getName() == "goalCount") shown.push_back(static_cast<eng::Label*>(child.get())->getString());
+  EXPECT_EQ(static_cast<int>(shown.size()), icons);
+  counts.resize(shown.size());
+  EXPECT_EQ(shown, counts);
+  auto* moves = find<eng::ui::Text>(dialog.get(), "lblMoves");
+  ASSERT_NE(moves, nullptr);
+  EXPECT_EQ(moves->getString(), level.map->property("moves") + " moves");
 }
 
 TEST_F(DialogTest, StartDialogBackKeyClosesSilentlyPlayGoesToTheGame) {
