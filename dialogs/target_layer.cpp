@@ -94,7 +94,7 @@ void TargetLayer::addGoalIcons(const Layout& layout) {
   }
   const int moves = toInt(loaded.map->property("moves"));
   if (auto* movesText = layout.find<eng::ui::Text>("lblMoves"))
-    movesText->setString(std::to_string(moves) + (moves == 1 ? " move" : " moves"));
+    movesText->setString("Goals in " + std::to_string(moves) + (moves == 1 ? " move" : " moves"));
   const auto counts = componentsSeparatedByString(loaded.map->property("target_count"), ",");
   // A boss level counts every delivery for all its goals, against the first count.
   const bool boss = getLevelType(g_nLevelIndex) == LEVEL_BOSS;

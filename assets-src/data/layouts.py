@@ -130,10 +130,10 @@ def target_ui():
         close_button((578, 885)),
         image(DLG + 'level_star0.png', (324, 770), name='imageStar'),
         image(DLG + 'target_bg.png', (324, 590)),
-        text('', 'Goals', (324, 690), 32, INK),
+        # "Goals in N moves": the code writes the level's moves in
+        text('lblMoves', 'Goals', (324, 690), 32, INK),
         widget('Node', 'lblTargetPos', (324, 585)),
         # the goal counts stand under the icons (placed by the code)
-        text('lblMoves', '20 moves', (324, 492), 30, INK),
         button('buttonPlay', UI + 'mainmenu/bt_play.png', (324, 415), pressed=UI + 'mainmenu/bt_play_down.png',
                children=[image(DLG + 'text_play.png', (150, 64), 0.9)]),
     ])

@@ -59,7 +59,7 @@ TEST_F(DialogTest, TheStartDialogShowsTheLevelItsStarsAndItsGoals) {
   EXPECT_EQ(shown, counts);
   auto* moves = find<eng::ui::Text>(dialog.get(), "lblMoves");
   ASSERT_NE(moves, nullptr);
-  EXPECT_EQ(moves->getString(), level.map->property("moves") + " moves");
+  EXPECT_EQ(moves->getString(), "Goals in " + level.map->property("moves") + " moves");
 }
 
 TEST_F(DialogTest, StartDialogBackKeyClosesSilentlyPlayGoesToTheGame) {
