@@ -28,7 +28,8 @@ int DesktopGift::secondsLeft() {
 
 bool DesktopGift::claim() {
   if (secondsLeft() > 0) return false;
+  // Not written here: the gift's coins are saved with it, in one write, or a
+  // stop in between would keep the gift taken and lose its coins.
   m_store.setInt(kGiftTimeKey, static_cast<int>(m_now()));
-  m_store.flush();
   return true;
 }

@@ -18,7 +18,8 @@ class DesktopGift {
 
   // Seconds until the next gift; 0 when one is ready.
   int secondsLeft();
-  // Takes the gift when it is ready: stores the time and returns true.
+  // Takes the gift when it is ready: sets the time and returns true. The
+  // store is written by the save of the gift's coins that follows.
   bool claim();
 
  private:

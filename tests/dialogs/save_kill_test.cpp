@@ -1,5 +1,6 @@
-// The game's own multi-key changes (a daily claim, a booster purchase)
-// killed at any moment leave the stored keys all old or all new.
+// The game's own multi-key changes (a daily claim, a booster purchase, the
+// desktop's free gift) killed at any moment leave the stored keys all old or
+// all new.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +8,8 @@
 
 #include <string>
 
+#include "app/desktop_gift.hpp"
+#include "app/desktop_host.hpp"
 #include "dialog_fixture.hpp"
 #include "dialogs/buy_item_layer.hpp"
 #include "dialogs/daily_rules.hpp"
@@ -38,6 +41,11 @@ class SaveKillTest : public DialogTest {
     now = kMidnight + i * kDay + 15 * 3600;
     claimDailyReward(app->settings(), i % DAILY_DAYS + 1, now);
   }
+  void takeGift(int i) {
+    giftNow = kMidnight + i * GIFT_COOLDOWN_SECONDS;
+    GGBridge::showRewardVideoAds();
+    GameApp::runPendingTasks();
+  }
   void buyHammer(int) {
     screen->setTag(10006);
     auto dialog = BuyItemLayer::create();
@@ -47,6 +55,7 @@ class SaveKillTest : public DialogTest {
     tap(find(dialog.get(), "buttonBuy"));
     dialog->removeFromParent();
   }
+  long giftNow = 0;
 };
 
 struct KillCase {
@@ -75,6 +84,15 @@ std::string tornClaim(const eng::SettingsStore& store) {
   return torn.empty() ? "" : "after " + std::to_string(claims) + " claims:" + torn;
 }
 
+std::string tornGift(const eng::SettingsStore& store) {
+  const int gifts = store.hasKey("GiftTime")
+                        ? (store.getInt("GiftTime", 0) - static_cast<int>(kMidnight)) / GIFT_COOLDOWN_SECONDS + 1
+                        : 0;
+  const int coins = store.getInt("Coins", -1);
+  if (coins == gifts * REWARD_VIDEO_COINS) return "";
+  return std::to_string(gifts) + " gifts with " + std::to_string(coins) + " coins";
+}
+
 std::string tornPurchase(const eng::SettingsStore& store) {
   const int bought = boosterCounts(store)[BOOSTER_HAMMER];
   const int coins = store.getInt("Coins", -1);
@@ -86,7 +104,12 @@ TEST_F(SaveKillTest, KilledMultiKeyChangeLeavesAllOldOrAllNew) {
   const KillCase cases[] = {
       {"daily claim", 0, &SaveKillTest::claim, tornClaim},
       {"booster purchase", kStartCoins, &SaveKillTest::buyHammer, tornPurchase},
+      {"free gift", 0, &SaveKillTest::takeGift, tornGift},
   };
+  // The desktop's free gift, on a clock that moves one cool-down a gift.
+  DesktopHost desktop;
+  DesktopGift gift(app->settings(), [this] { return giftNow; });
+  desktop.setGift(&gift);
   const std::string path = (dir / "settings.txt").string();
   for (const auto& c : cases) {
     for (int round = 0; round < 24; ++round) {
@@ -98,6 +121,7 @@ TEST_F(SaveKillTest, KilledMultiKeyChangeLeavesAllOldOrAllNew) {
       ASSERT_GE(pid, 0);
       if (pid == 0) {
         close(pipefd[0]);
+        GGBridge::setHost(c.torn == tornGift ? static_cast<HostServices*>(&desktop) : &host);
         g_nCoin = c.startCoins;
         for (auto& b : g_BoosterInfos) b.nCount = 0;
         app->saveSetting();
