@@ -15,6 +15,7 @@
 #include "engine/label.hpp"
 #include "engine/layer.hpp"
 #include "engine/scene.hpp"
+#include "engine/sprite.hpp"
 #include "engine/ui/layout_loader.hpp"
 #include "engine/ui/text.hpp"
 
@@ -113,6 +114,22 @@ bool goToLoading(int destination) {
 }  // namespace dialog_frame
 
 namespace dialog_frame {
+
+eng::Label* addCodeCard(eng::Node* panel, const std::string& title) {
+  const std::string dialog = "Glacey_res/pic/ui/dialog/";
+  addSpriteTo(panel, dialog + "start_bg.png", 325, 633.5f, 0.946429f, 0.744485f, 0);
+  addSpriteTo(panel, dialog + "title_left.png", 140.5f, 822.5f, 1, 0.929078f, 0);
+  // A touch wider than its measure so it meets the right end piece without a seam.
+  addSpriteTo(panel, dialog + "title_center.png", 325.5f, 822.5f, 5.17f, 0.929078f, 0);
+  addSpriteTo(panel, dialog + "title_right.png", 511, 822.5f, 1, 0.929078f, 0);
+  auto label = eng::Label::createWithTTF(title, FONT_PATH1, 60);
+  if (!label) return nullptr;
+  label->setPosition(326, 830);
+  label->setScaleX(0.9f);
+  label->enableOutline(TITLE_OUTLINE, 5);
+  panel->addChild(label, 1);
+  return label.get();
+}
 
 void showMissingGoals(const Layout& layout) {
   auto* text = layout.find<eng::ui::Text>("lblMissing");

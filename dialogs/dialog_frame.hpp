@@ -70,6 +70,10 @@ eng::Ref<eng::FiniteTimeAction> slideIn(const eng::Vec2& to = eng::Vec2(0, 0));
 // 0.3 s elastic-in move (period 1) to (0, −VIRT_HEIGHT).
 eng::Ref<eng::FiniteTimeAction> slideOut();
 
+// The card of the dialogs drawn in code (settings, out of lives): the panel
+// picture, the title ribbon and `title` on it (size 60 scaled 0.9, outlined).
+eng::Label* addCodeCard(eng::Node* panel, const std::string& title);
+
 // Writes what the level still asks for ("3 more cakes", from the game
 // screen) into the layout's text "lblMissing"; empty without a game screen.
 void showMissingGoals(const Layout& layout);

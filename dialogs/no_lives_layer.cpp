@@ -43,16 +43,7 @@ bool NoLivesLayer::init() {
   if (!m_pPanel) return false;
   addTouchBlocker(m_pPanel, 0);
   const std::string dialog = "Glacey_res/pic/ui/dialog/";
-  addSpriteTo(m_pPanel, dialog + "start_bg.png", 325, 633.5f, 0.946429f, 0.744485f, 0);
-  addSpriteTo(m_pPanel, dialog + "title_left.png", 140.5f, 822.5f, 1, 0.929078f, 0);
-  addSpriteTo(m_pPanel, dialog + "title_center.png", 325.5f, 822.5f, 5.17f, 0.929078f, 0);
-  addSpriteTo(m_pPanel, dialog + "title_right.png", 511, 822.5f, 1, 0.929078f, 0);
-  if (auto title = eng::Label::createWithTTF("No Lives", FONT_PATH1, 56)) {
-    title->setPosition(326, 830);
-    title->setScaleX(0.9f);
-    title->enableOutline(TITLE_OUTLINE, 5);
-    m_pPanel->addChild(title, 1);
-  }
+  addCodeCard(m_pPanel, "No Lives");
   if (auto heart = addSpriteTo(m_pPanel, dialog + "heart_disable.png", 324, 730, 1.2f, 1.2f, 1)) {
     if (auto zero = eng::Label::createWithTTF("0", FONT_PATH1, 30)) {
       zero->setPosition(heart->getContentSize().width / 2, heart->getContentSize().height / 2 + 2);

@@ -53,19 +53,8 @@ bool SettingLayer::init() {
     shield->setScale(10000);
     m_pPanel->addChild(shield);
   }
-  addSpriteTo(m_pPanel, bg, 325, 633.5f, 0.946429f, 0.744485f, 0);
-  addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_left.png", 140.5f, 822.5f, 1, 0.929078f, 0);
-  // A touch wider than its measure so it meets the right end piece without a seam.
-  addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_center.png", 325.5f, 822.5f, 5.17f, 0.929078f, 0);
-  addSpriteTo(m_pPanel, "Glacey_res/pic/ui/dialog/title_right.png", 511, 822.5f, 1, 0.929078f, 0);
-
-  if (auto title = eng::Label::createWithTTF("Settings", FONT_PATH1, 60)) {
-    title->setPosition(326, 830);
-    title->setScaleX(0.9f);
-    title->enableOutline(TITLE_OUTLINE, 5);
+  if (eng::Label* title = addCodeCard(m_pPanel, "Settings"))
     title->enableShadow(eng::Color4B(0, 0, 0, 100), eng::Vec2(2, -2));
-    m_pPanel->addChild(title);
-  }
   addText(m_pPanel, "Sounds", 200, 699);
   addText(m_pPanel, "Music", 200, 604);
   addText(m_pPanel, "Hints", 200, 507);
