@@ -305,11 +305,12 @@ int GameBoard::fillBoard(bool initial) {
                 p->go(end, 0, true, &path);
             } else {
                 if (isNew) {
-                    // Shown once it enters the board: above it, the piece would
-                    // stand over the goal panel and the mascot.
-                    p->setVisible(false);
-                    p->runAction(eng::Sequence::create(
-                        eng::DelayTime::create(wait + CandyBlock::pathEntryTime(d)), eng::Show::create()));
+                    // It slides in through the top edge of the first cell it
+                    // enters: above it the piece would stand over the goal
+                    // panel, the mascot or the holes of a shaped board.
+                    auto exists = [this](int c) { return c < CELL_COUNT && cellExists(cellCol(c), cellRow(c)); };
+                    const auto first = std::find_if(path.begin(), path.end(), exists);
+                    if (first != path.end()) p->setEntryEdge((cellRow(*first) + 1) * CELL_SIZE);
                 }
                 auto travel = eng::CallFunc::create([q = p.get(), end, path, d] { q->go(end, d, true, &path); });
                 p->runAction(eng::Sequence::create(eng::DelayTime::create(wait), travel));

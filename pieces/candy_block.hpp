@@ -41,6 +41,12 @@ public:
     // piece, the moment it leaves the spawn cell above the board and enters it.
     static float pathEntryTime(float duration);
     void goResult();
+    // While a new piece enters the board it is drawn only below `edge` (board
+    // units, the top edge of the first cell it enters), so it slides in from
+    // the board's own outline; its arrival ends the clip.
+    void setEntryEdge(float edge);
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld,
+               const eng::Color4B& inherited) override;
     void swap(CandyBlock* other);
     void swapAndSwap(CandyBlock* other);
     void goFromOutToInOfConveyor(float duration, int fromIndex, int toIndex);
@@ -74,6 +80,8 @@ public:
 
 protected:
     int m_nLockCount = -1;  // what the lock label shows
+    bool m_bEntryClip = false;
+    float m_fEntryEdge = 0;
     // Position of the lower-left corner of cell `index`.
     static eng::Vec2 cellCorner(int index);
     void placeMaskMark();

@@ -1,10 +1,12 @@
 // CandyBlock movement: sending a piece to a cell (at once, eased, or along a
 // fall path with a bounce), swaps, the conveyor wrap, the bee's flight, trails.
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/game_board.hpp"
 #include "engine/actions.hpp"
+#include "engine/renderer.hpp"
 #include "pieces/candy_block.hpp"
 #include "pieces/piece_support.hpp"
 
@@ -82,7 +84,27 @@ void CandyBlock::go(int index, float duration, bool path, const std::vector<int>
 
 void CandyBlock::goResult() {
     m_bMoving = false;
+    m_bEntryClip = false;
     setPosition(cellCorner(m_nIndex));
+}
+
+void CandyBlock::setEntryEdge(float edge) {
+    m_bEntryClip = true;
+    m_fEntryEdge = edge;
+}
+
+void CandyBlock::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld,
+                       const eng::Color4B& inherited) {
+    if (!m_bEntryClip || !isVisible()) {
+        Sprite::visit(renderer, parentToWorld, inherited);
+        return;
+    }
+    // Everything below the edge, as wide as anything on the board, in world units.
+    constexpr float FAR = 100000.0f;
+    const Vec2 a = parentToWorld.apply(Vec2(-FAR, -FAR)), b = parentToWorld.apply(Vec2(FAR, m_fEntryEdge));
+    renderer.pushClip(eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    Sprite::visit(renderer, parentToWorld, inherited);
+    renderer.popClip();
 }
 
 void CandyBlock::swap(CandyBlock* other) {

@@ -63,7 +63,9 @@ TEST(Refill, NewPiecesBehindNewPiecesWait) {
     // falls three cells and three new pieces follow through the spawn cell.
     // Each new piece behind a new one waits the 0.01 s gap of a same-way
     // entry plus 0.1 s: the new pieces start 0, 0.11 and 0.22 s after the
-    // refill tick and show when they enter the board, one path entry later.
+    // refill tick, stand 0.2 s in the spawn cell above the board (drawn only
+    // below the board's top edge, so nothing of them shows) and are inside
+    // the board no sooner than one path entry after their start.
     World w;
     w.load({"98", "98", "98", "98"});
     GameBoard* b = w.board();
@@ -74,21 +76,25 @@ TEST(Refill, NewPiecesBehindNewPiecesWait) {
     CandyBlock* fresh[3] = {w.at(KIND_CANDY, 0, 1), w.at(KIND_CANDY, 0, 2), w.at(KIND_CANDY, 0, 3)};
     const float entry = CandyBlock::pathEntryTime(0.1f);
     EXPECT_NEAR(entry, 0.39f, 0.01f);  // 0.2 s standing in the spawn cell, 0.19 s to the top cell
-    const float shows[3] = {entry, 0.11f + entry, 0.22f + entry};
-    for (CandyBlock* p : fresh) {
-        ASSERT_NE(p, nullptr);
-        EXPECT_FALSE(p->isVisible());
+    const float starts[3] = {0, 0.11f, 0.22f};
+    const float edge = 4 * CELL_SIZE;  // the top edge of row 3, the board's top row
+    for (CandyBlock* p : fresh) ASSERT_NE(p, nullptr);
+    // The first moment each piece shows below the edge, and is wholly inside.
+    float shows[3] = {-1, -1, -1}, inside[3] = {-1, -1, -1};
+    for (int f = 1; f <= 60; ++f) {
+        w.frames(1);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(fresh[k]->isVisible());
+            const float y = fresh[k]->getPositionY();
+            if (shows[k] < 0 && y < edge - 0.01f) shows[k] = f * FRAME;
+            if (inside[k] < 0 && y <= 3 * CELL_SIZE + 0.01f) inside[k] = f * FRAME;
+        }
     }
-    float t = 0;
     for (int k = 0; k < 3; ++k) {
-        // One frame either side of the expected moment.
-        const int hiddenUntil = static_cast<int>((shows[k] - t) / FRAME) - 1;
-        w.frames(hiddenUntil);
-        t += hiddenUntil * FRAME;
-        EXPECT_FALSE(fresh[k]->isVisible()) << "new piece " << k << " at " << t;
-        w.frames(2);
-        t += 2 * FRAME;
-        EXPECT_TRUE(fresh[k]->isVisible()) << "new piece " << k << " at " << t;
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(shows[k], starts[k] + 0.2f, 1.5f * FRAME);
+        EXPECT_GE(inside[k], starts[k] + entry - 1.5f * FRAME) << "no sooner than one path entry";
+        EXPECT_GT(inside[k], 0) << "inside within a second";
     }
     w.settle();
 }
