@@ -203,11 +203,13 @@ def stripe_frame(ctx, frame, cross):
         ctx.save()
         circle(ctx, 32, 32, 21.5)
         ctx.clip()
-        for k, yy in enumerate((22.5, 32, 41.5)):
+        # A cross has two stripes each way (three each way left little of
+        # a pale candy showing); dark edges keep them apart from yellow.
+        for k, yy in enumerate((22.5, 32, 41.5) if not cross else (25.5, 38.5)):
             a = 0.78 + 0.22 * math.sin(2 * math.pi * (phase + k / 3.0))
             gfx.round_rect(ctx, 4, yy - 2.6, 56, 5.2, 2.6)
-            ctx.set_source_rgba(0.05, 0.1, 0.25, 0.5)
-            ctx.set_line_width(1.4)
+            ctx.set_source_rgba(0.05, 0.1, 0.25, 0.8)
+            ctx.set_line_width(1.6)
             ctx.stroke_preserve()
             ctx.set_source_rgba(1, 1, 1, a)
             ctx.fill()
@@ -225,9 +227,16 @@ def stripe_frame(ctx, frame, cross):
             ctx.fill()
         ctx.restore()
     if cross:
-        # a bright core marks the cross
-        ctx.set_source(radial(32, 32, 0, 9, [(0, (1, 1, 1, 0.9)), (1, (1, 1, 1, 0))]))
-        circle(ctx, 32, 32, 9)
+        # an outlined diamond at the centre marks the cross
+        ctx.move_to(32, 26)
+        ctx.line_to(38, 32)
+        ctx.line_to(32, 38)
+        ctx.line_to(26, 32)
+        ctx.close_path()
+        ctx.set_source_rgba(0.05, 0.12, 0.3, 0.9)
+        ctx.set_line_width(2.2)
+        ctx.stroke_preserve()
+        ctx.set_source_rgba(1, 1, 1, 1)
         ctx.fill()
 
 

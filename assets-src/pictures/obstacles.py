@@ -257,8 +257,11 @@ def wall(ctx, side, kind):
 def cover(ctx, layers):
     """Ice sheet under a cell's piece: one layer pale, two layers deep blue
     with a frosted crust and a double rim."""
+    # One layer: a see-through sheet (what lies under it still shows) with a
+    # bold rim and frosted corners, so it reads at a glance; two layers: deep
+    # blue and nearly opaque.
     if layers == 1:
-        top, bot, rim, a = (0.82, 0.95, 1.0), (0.55, 0.82, 0.98), (0.3, 0.62, 0.88), 0.78
+        top, bot, rim, a = (0.80, 0.94, 1.0), (0.50, 0.78, 0.98), (0.12, 0.42, 0.85), 0.58
     else:
         top, bot, rim, a = (0.45, 0.72, 0.98), (0.16, 0.42, 0.85), (0.06, 0.2, 0.55), 0.86
 
@@ -278,16 +281,17 @@ def cover(ctx, layers):
         ctx.line_to(o - 60, 128)
         ctx.close_path()
         fill(ctx, (1, 1, 1), al)
+    # frosty corners: small on one layer, large on two
+    fr = 34 if layers == 2 else 22
+    for (cx, cy) in ((0, 0), (128, 0), (0, 128), (128, 128)):
+        ctx.set_source(radial(cx, cy, 0, fr, [(0, (1, 1, 1, 0.85)), (1, (1, 1, 1, 0))]))
+        circle(ctx, cx, cy, fr)
+        ctx.fill()
     if layers == 2:
-        # frosty corners
-        for (cx, cy) in ((0, 0), (128, 0), (0, 128), (128, 128)):
-            ctx.set_source(radial(cx, cy, 0, 34, [(0, (1, 1, 1, 0.85)), (1, (1, 1, 1, 0))]))
-            circle(ctx, cx, cy, 34)
-            ctx.fill()
         _frost_dots(ctx, [(14, 30), (30, 14), (100, 116), (114, 98), (112, 22), (20, 108)], 2.2)
     ctx.restore()
     tile(ctx)
-    stroke(ctx, rim, 4.0)
+    stroke(ctx, rim, 4.0 if layers == 2 else 6.0)
     if layers == 2:
         gfx.round_rect(ctx, 10, 10, 108, 108, 11)
         stroke(ctx, (1, 1, 1), 2.5, 0.8)
@@ -557,13 +561,15 @@ def jewel_block(ctx, colour, layers):
     ctx.close_path()
     fill(ctx, (1, 1, 1), 0.4)
     ctx.restore()
-    # pips for the remaining layers
+    # pips for the remaining layers, on a dark backing so they count at a glance
     for i in range(layers):
-        x = 64 + (i - (layers - 1) / 2) * 14
-        circle(ctx, x, 114, 4.5)
+        x = 64 + (i - (layers - 1) / 2) * 19
+        circle(ctx, x, 112, 9)
+        fill(ctx, (0.05, 0.05, 0.15), 0.55)
+        circle(ctx, x, 112, 6.5)
         fill(ctx, (1, 1, 1))
-        circle(ctx, x, 114, 4.5)
-        stroke(ctx, oc, 1.8)
+        circle(ctx, x, 112, 6.5)
+        stroke(ctx, oc, 2.2)
 
 
 # -------------------------------------------------------------- chocolate
