@@ -90,6 +90,7 @@ void GameBoard::processSnowBoss() {
 
     if (g_AnimManager && snowParent)
         g_AnimManager->runAnimSnow(snowParent, 100, VIRT_HEIGHT, true, false, 400, 300, 1);
+    if (screen) screen->bossThrows();
     delayTouching(4);
     for (int cell : kept) {
         const int type = types[static_cast<size_t>(lrand48()) % types.size()];

@@ -51,4 +51,6 @@ public:
     // the level cannot go on. The screen ends it as failed; alone, the board
     // just stops reshuffling.
     virtual void noMoveCanBeMade() {}
+    // The snow boss throws its pieces at the board (the screen's boss reacts).
+    virtual void bossThrows() {}
 };

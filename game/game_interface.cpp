@@ -186,6 +186,45 @@ void GameLayer::buildBossBar() {
     label->setPosition(Vec2(VIRT_WIDTH / 2.0f, y + 2));
     addChild(label, 2);
     m_pBossLabel = label.get();
+
+    // The boss itself stands on the right of the mascot panel, clear of the mascot.
+    auto boss = game_ui::sprite("Glacey_res/pic/snowman/snow_boss.png");
+    boss->setAnchorPoint(Vec2(0.5f, 0));
+    boss->setScale(0.62f);
+    boss->setPosition(Vec2(414, 862));
+    addChild(boss, 1);
+    m_pBoss = boss.get();
+}
+
+namespace {
+constexpr int TAG_BOSS_REACTION = 7301;
+}
+
+void GameLayer::bossThrows() {
+    if (!m_pBoss) return;
+    m_pBoss->stopActionByTag(TAG_BOSS_REACTION);
+    m_pBoss->setPosition(Vec2(414, 862));
+    m_pBoss->setRotation(0);
+    auto windUp = eng::Sequence::create(
+        eng::RotateBy::create(0.2f, -14.0f), eng::EaseOut::create(eng::MoveBy::create(0.15f, Vec2(0, 22)), 2.0f),
+        eng::RotateBy::create(0.15f, 28.0f), eng::EaseIn::create(eng::MoveBy::create(0.15f, Vec2(0, -22)), 2.0f),
+        eng::RotateBy::create(0.2f, -14.0f));
+    windUp->setTag(TAG_BOSS_REACTION);
+    m_pBoss->runAction(windUp);
+}
+
+void GameLayer::bossIsHit() {
+    if (!m_pBoss) return;
+    m_pBoss->stopActionByTag(TAG_BOSS_REACTION);
+    m_pBoss->setPosition(Vec2(414, 862));
+    m_pBoss->setRotation(0);
+    m_pBoss->setColor(eng::Color3B(255, 110, 110));
+    auto flinch = eng::Spawn::create(
+        eng::TintTo::create(0.35f, 255, 255, 255),
+        eng::Sequence::create(eng::MoveBy::create(0.05f, Vec2(-7, 0)), eng::MoveBy::create(0.1f, Vec2(14, 0)),
+                              eng::MoveBy::create(0.1f, Vec2(-14, 0)), eng::MoveBy::create(0.05f, Vec2(7, 0))));
+    flinch->setTag(TAG_BOSS_REACTION);
+    m_pBoss->runAction(flinch);
 }
 
 void GameLayer::initInterface() {

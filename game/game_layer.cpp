@@ -166,10 +166,12 @@ eng::Node* GameLayer::goalIconFor(int type) {
 void GameLayer::countDeliveredPiece(int type) {
     for (int g = 0; g < m_nGoalCount; ++g) {
         if (m_nGoalTypes[g] + 1 != type) continue;
-        if (m_nLevelType == LEVEL_BOSS)
+        if (m_nLevelType == LEVEL_BOSS) {
             for (int k = 0; k < m_nGoalCount; ++k) ++m_nGoalCollected[k];
-        else
+            bossIsHit();
+        } else {
             ++m_nGoalCollected[g];
+        }
         return;
     }
 }

@@ -154,6 +154,10 @@ public:
     int goalCollected(int goal) const override;
     eng::Node* goalIconFor(int type) override;
     void countDeliveredPiece(int type) override;
+    // The snow boss on the mascot panel: it winds up and throws, and it
+    // flinches red when a delivered piece hits it.
+    void bossThrows() override;
+    void bossIsHit();
     void showLevelCompleteLater() override;
     void showWinLater() override;
 
@@ -192,6 +196,7 @@ public:
     eng::Sprite* m_pBossBar = nullptr;
     eng::Sprite* m_pBossBarFill = nullptr;
     eng::Label* m_pBossLabel = nullptr;
+    eng::Sprite* m_pBoss = nullptr;
     eng::SkeletonAnimation* m_pCharacter = nullptr;
     eng::Label* m_pBoosterHint = nullptr;
 

@@ -538,6 +538,60 @@ def blood_bar_fill():
     return s
 
 
+def snow_boss():
+    """120 x 150 snow boss for the game screen: a cross snowman with a top
+    hat, stick arms and a scarf; anchored at its feet (bottom middle)."""
+    s, c = gfx.surface(120, 150)
+    line = (0.16, 0.25, 0.45)
+    # stick arms, raised to throw
+    for sgn in (-1, 1):
+        c.move_to(60 + sgn * 22, 88)
+        c.line_to(60 + sgn * 50, 62)
+        c.move_to(60 + sgn * 42, 69)
+        c.line_to(60 + sgn * 52, 76)
+        stroke(c, (0.42, 0.26, 0.12), 5.0)
+    # body and head
+    for (cy, r) in ((112, 34), (62, 26)):
+        circle(c, 60, cy, r)
+        c.set_source(radial(52, cy - r * 0.4, 2, r * 1.1, [(0, (1, 1, 1)), (1, (0.78, 0.88, 0.98))]))
+        c.fill_preserve()
+        c.set_source_rgb(*line)
+        c.set_line_width(3.0)
+        c.stroke()
+    # buttons
+    for y in (100, 116, 132):
+        circle(c, 60, y, 3.6)
+        fill(c, (0.12, 0.12, 0.2))
+    # scarf
+    gfx.round_rect(c, 34, 80, 52, 11, 5)
+    fill(c, (0.85, 0.12, 0.22))
+    gfx.round_rect(c, 64, 84, 11, 26, 4)
+    fill(c, (0.75, 0.08, 0.18))
+    # angry brows, eyes, carrot nose, frown
+    for sgn in (-1, 1):
+        c.move_to(60 + sgn * 18, 46)
+        c.line_to(60 + sgn * 5, 53)
+        stroke(c, (0.1, 0.1, 0.18), 3.4)
+        circle(c, 60 + sgn * 10, 58, 3.4)
+        fill(c, (0.1, 0.1, 0.18))
+    c.move_to(60, 62)
+    c.line_to(78, 66)
+    c.line_to(60, 68)
+    c.close_path()
+    fill(c, (1.0, 0.55, 0.1))
+    c.move_to(49, 77)
+    c.curve_to(54, 71, 66, 71, 71, 77)
+    stroke(c, (0.1, 0.1, 0.18), 2.6)
+    # top hat
+    gfx.round_rect(c, 30, 36, 60, 8, 3)
+    fill(c, (0.1, 0.1, 0.16))
+    gfx.round_rect(c, 40, 6, 40, 34, 4)
+    fill(c, (0.12, 0.12, 0.2))
+    c.rectangle(40, 28, 40, 6)
+    fill(c, (0.35, 0.55, 0.95))
+    return s
+
+
 def pictures():
     yield 'effect/explo_eff_circle.png', explo_eff_circle()
     yield 'effect/explo_eff_piece.png', explo_eff_piece()
@@ -572,3 +626,4 @@ def pictures():
         yield 'effect/shovel/a_00%d.png' % (f + 1), shovel_frame(f)
     yield 'snowman/blood_bar_0.png', blood_bar_frame()
     yield 'snowman/blood_bar_1.png', blood_bar_fill()
+    yield 'snowman/snow_boss.png', snow_boss()
