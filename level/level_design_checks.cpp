@@ -185,9 +185,11 @@ std::vector<std::string> trappedBlocks(const LevelRecord& level) {
     std::vector<std::string> out;
     for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
         for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
+            // Only plain and special candies take part in matches.
             const int t = level.nJewels[c][r];
-            if (level.nMasks[c][r] >= 0 && t > 0 && t < CANDY_TYPE_COUNT && g_CandyInfos[t].nKind == KIND_BLOCK)
-                out.push_back(cellText(c, r) + ": a trap over a block never takes part in a match; only blasts break it");
+            if (level.nMasks[c][r] >= 0 && t > CANDY_PURPLE_CROSS && t < CANDY_TYPE_COUNT)
+                out.push_back(cellText(c, r) + ": a trap over piece " + std::to_string(t) +
+                              ", which never takes part in a match; only blasts break it");
         }
     return out;
 }

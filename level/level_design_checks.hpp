@@ -19,7 +19,8 @@ constexpr float DESIGN_SCREEN_WIDTH = 648.0f;
 // channels); such a cell stays empty until they break.
 std::vector<std::string> unreachableCells(const LevelRecord& level);
 
-// Traps laid over a block: nothing matches there, so only blasts break them.
+// Traps laid over a piece that never matches (a block, a cake, a dead
+// weight...): only blasts break them, and a trapped cake never falls.
 std::vector<std::string> trappedBlocks(const LevelRecord& level);
 
 // Cells that stand partly off the screen at the usual scale (the board is

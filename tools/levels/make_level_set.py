@@ -409,7 +409,8 @@ def add_masks(b, rng, d, work):
         if len(chosen) >= n:
             break
         for g in {cell, b.mirror(cell)}:
-            if g not in chosen and b.exists(*g):
+            # the mirror cell too must be free: a trap never goes on a cake or a block
+            if g not in chosen and b.exists(*g) and g not in b.jewels and g not in b.lock_cells:
                 chosen.append(g)
     layers = 0
     placed = []
@@ -853,7 +854,8 @@ def add_cakes(b, rng, d, work, goals):
     limit = 4  # cakes on the board at once: those placed, or 4
     if rng.random() < 0.5:
         # cakes waiting in the top row, two or three of them
-        top = [(c, r) for (c, r) in b.cells() if r == b.h - 1 and min(c, b.w - 1 - c) >= 1]
+        # (never under a trap: a trapped cake could not fall)
+        top = [(c, r) for (c, r) in b.cells() if r == b.h - 1 and min(c, b.w - 1 - c) >= 1 and b.free((c, r))]
         rng.shuffle(top)
         kinds_needed = [t for t, n in goals for _ in range(n)]
         placed = kinds_needed[:min(len(top), 2 + (1 if total > 3 else 0))]
