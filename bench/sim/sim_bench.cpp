@@ -13,11 +13,14 @@
 
 namespace {
 
+// Second argument 1: the drawing path (every frame drawn, every loop
+// stepped), as the simulator ran before its fast path; the ratio is the gain.
 void BM_BotPlaysWholeLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
+    const bool draw = state.range(1) != 0;
     double frames = 0, moves = 0;
     for (auto _ : state) {
-        BotRunResult r = playLevelOnce(GLACEY_RES_DIR, level, 3, false);
+        BotRunResult r = playLevelOnce(GLACEY_RES_DIR, level, 3, false, draw);
         if (!r.error.empty() || !r.decided) {
             state.SkipWithError(r.error.empty() ? "the session was not decided" : r.error.c_str());
             return;
@@ -29,7 +32,10 @@ void BM_BotPlaysWholeLevel(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BotPlaysWholeLevel)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotPlaysWholeLevel)
+    ->ArgsProduct({{1, 4, 50, 150}, {0, 1}})
+    ->ArgNames({"level", "draw"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same with the look-ahead bot: its cost per move against the greedy one's.
 void BM_LookAheadPlaysWholeLevel(benchmark::State& state) {
