@@ -43,6 +43,7 @@ struct ActionManager::Entry {
     std::size_t liveIdle = 0;  // resting loops among the live ones
     std::size_t parked = 0;    // put-aside actions among the live ones
     unsigned long nextDue = 0; // the earliest due update among them
+    unsigned long visited = 0; // the last update that reached this node unpaused
     Node* target = nullptr;
     std::vector<Slot> slots;
 };
@@ -76,6 +77,7 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
         m_entries.push_back(std::move(fresh));
         m_byTarget[target] = e;
     }
+    if (paused && !e->paused && e->parked > 0) wakeEntry(e);
     e->paused = paused;
     Action* raw = action.get();
     const Unseen kind = unseenKind(*raw);
@@ -199,7 +201,10 @@ std::size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* e = findEntry(target)) e->paused = true;
+    Entry* e = findEntry(target);
+    if (!e) return;
+    if (!e->paused && e->parked > 0) wakeEntry(e);
+    e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
@@ -217,19 +222,23 @@ void ActionManager::setStepsIdleLoops(bool on) {
 }
 
 void ActionManager::wakeParked() {
+    for (auto& e : m_entries)
+        if (!e->dead && e->parked > 0) wakeEntry(e.get());
+}
+
+void ActionManager::wakeEntry(Entry* e) {
     // Put-aside actions have had no additions since the update that put them
-    // aside; that update and every one since (up to m_frame) was m_parkedDt long.
-    for (auto& e : m_entries) {
-        if (e->dead || e->parked == 0) continue;
-        for (auto& slot : e->slots) {
-            if (!slot.action || slot.parkedAt == 0) continue;
-            const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt + 1);
-            static_cast<ActionInterval*>(slot.action.get())->stepUnseen(m_parkedDt, steps);
-            slot.parkedAt = 0;
-        }
-        e->parked = 0;
+    // aside; that update and every one since that reached the node (the
+    // current one only if the pass has been there) was m_parkedDt long.
+    const unsigned long last = e->visited == m_frame ? m_frame : m_frame - 1;
+    for (auto& slot : e->slots) {
+        if (!slot.action || slot.parkedAt == 0) continue;
+        const auto steps = static_cast<unsigned>(last + 1 - slot.parkedAt);
+        static_cast<ActionInterval*>(slot.action.get())->stepUnseen(m_parkedDt, steps);
+        slot.parkedAt = 0;
     }
-    m_parked = 0;
+    m_parked -= e->parked;
+    e->parked = 0;
 }
 
 void ActionManager::update(float dt) {
@@ -244,6 +253,7 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < entryCount; ++i) {
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
+        e->visited = m_frame;
         // Nothing to do on a node whose actions all rest or wait for a later frame.
         if (unseen && e->live == e->liveIdle + e->parked && (e->parked == 0 || m_frame < e->nextDue)) continue;
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).

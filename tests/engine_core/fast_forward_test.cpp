@@ -111,6 +111,20 @@ const Scenario kScenarios[] = {
          node->runAction(Sequence::create(DelayTime::create(0.45f), TintTo::create(0.3f, 1, 2, 3)));
          return watchCount(node.get(), run);
      }},
+    {"a node paused and resumed while its fade is put aside",
+     [](Scene& scene, Seen& run) {
+         auto node = Node::create();
+         scene.addChild(node);
+         Node* n = node.get();
+         n->runAction(FadeTo::create(1.0f, 0));
+         n->runAction(Sequence::create(DelayTime::create(0.2f), ScaleTo::create(0.5f, 2.0f)));
+         auto count = watchCount(n, run);
+         return std::function<void(Director&)>([n, &run, count](Director& d) {
+             if (run.frame == 20) n->pause();
+             if (run.frame == 50) n->resume();
+             count(d);
+         });
+     }},
     {"frames of changing length bring put-aside actions up to date",
      [](Scene& scene, Seen& run) {
          auto node = Node::create();

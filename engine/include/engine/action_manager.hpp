@@ -65,6 +65,8 @@ private:
     void clearSlot(Entry* entry, std::size_t k);
     // Catches up every put-aside action (their additions so far) and steps them again one by one.
     void wakeParked();
+    // The same for one node's actions (before it pauses: paused frames add nothing).
+    void wakeEntry(Entry* entry);
     // Ends the handle's share, after the pass when one is stepping (the action may be on the stack).
     void dispose(Ref<Action>&& action);
     void sweep();
