@@ -43,7 +43,7 @@ struct ActionManager::Entry {
     std::size_t liveIdle = 0;  // resting loops among the live ones
     std::size_t parked = 0;    // put-aside actions among the live ones
     unsigned long nextDue = 0; // the earliest due update among them
-    unsigned long visited = 0; // the last update that reached this node unpaused
+    std::size_t index = 0;     // in m_entries
     Node* target = nullptr;
     std::vector<Slot> slots;
 };
@@ -73,12 +73,15 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
             m_spare.pop_back();
         }
         fresh->target = target;
+        fresh->index = m_entries.size();
         e = fresh.get();
         m_entries.push_back(std::move(fresh));
+        m_quietUntil.push_back(0);
         m_byTarget[target] = e;
     }
     if (paused && !e->paused && e->parked > 0) wakeEntry(e);
     e->paused = paused;
+    m_quietUntil[e->index] = 0;
     Action* raw = action.get();
     const Unseen kind = unseenKind(*raw);
     e->slots.push_back(Slot{std::move(action), kind, 0, 0});
@@ -97,6 +100,7 @@ void ActionManager::dropEntry(Entry* e) {
 }
 
 void ActionManager::clearSlot(Entry* e, std::size_t k) {
+    m_quietUntil[e->index] = 0;
     Slot& slot = e->slots[k];
     --e->live;
     e->liveIdle -= slot.unseen == RESTS;
@@ -208,7 +212,10 @@ void ActionManager::pauseTarget(Node* target) {
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Entry* e = findEntry(target)) e->paused = false;
+    if (Entry* e = findEntry(target)) {
+        e->paused = false;
+        m_quietUntil[e->index] = 0;
+    }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -230,7 +237,9 @@ void ActionManager::wakeEntry(Entry* e) {
     // Put-aside actions have had no additions since the update that put them
     // aside; that update and every one since that reached the node (the
     // current one only if the pass has been there) was m_parkedDt long.
-    const unsigned long last = e->visited == m_frame ? m_frame : m_frame - 1;
+    const bool reached = !m_updating || e->index <= m_passIndex;
+    const unsigned long last = reached ? m_frame : m_frame - 1;
+    m_quietUntil[e->index] = 0;
     for (auto& slot : e->slots) {
         if (!slot.action || slot.parkedAt == 0) continue;
         const auto steps = static_cast<unsigned>(last + 1 - slot.parkedAt);
@@ -251,11 +260,15 @@ void ActionManager::update(float dt) {
     const bool unseen = !m_stepsIdleLoops;
     const std::size_t entryCount = m_entries.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
+        m_passIndex = i;
+        if (unseen && m_quietUntil[i] > m_frame) continue;
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
-        e->visited = m_frame;
         // Nothing to do on a node whose actions all rest or wait for a later frame.
-        if (unseen && e->live == e->liveIdle + e->parked && (e->parked == 0 || m_frame < e->nextDue)) continue;
+        if (unseen && e->live == e->liveIdle + e->parked && (e->parked == 0 || m_frame < e->nextDue)) {
+            m_quietUntil[i] = e->parked == 0 ? ~0ul : e->nextDue;
+            continue;
+        }
         // The node must outlive its own actions' callbacks (RemoveSelf, CallFunc).
         Ref<Node> guard(e->target);
         const std::size_t actionCount = e->slots.size();
@@ -325,11 +338,14 @@ void ActionManager::sweep() {
             e->target = nullptr;
             m_spare.push_back(std::move(e));
         } else {
+            e->index = kept;
+            m_quietUntil[kept] = m_quietUntil[i];
             if (kept != i) m_entries[kept] = std::move(e);
             ++kept;
         }
     }
     m_entries.resize(kept);
+    m_quietUntil.resize(kept);
 }
 
 }  // namespace eng

@@ -80,6 +80,10 @@ private:
     unsigned long m_frame = 0;                      // updates so far
     float m_parkedDt = 0;                           // the frame time put-aside actions count on
     std::size_t m_parked = 0;                       // put-aside actions
+    // Per entry, in m_entries' order: while nothing is drawn, the entry needs
+    // no visit before this update (its actions all rest or wait); 0 after any change.
+    std::vector<unsigned long> m_quietUntil;
+    std::size_t m_passIndex = 0;                    // the entry update() is at
     bool m_updating = false;
     bool m_needsSweep = false;
     bool m_stepsIdleLoops = true;
