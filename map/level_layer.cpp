@@ -141,7 +141,8 @@ bool LevelLayer::buildMap() {
   if (auto marker = eng::Sprite::create(getResPath("Glacey_res/pic/ui/level_select/curlevel_icon.png"))) {
     marker->setAnchorPoint(eng::Vec2(0.5f, 0));
     m_pLevelIcon = marker.get();
-    m_pScrollView->addChild(marker);
+    // Over the gate's lock: on a gate level the marker would hide behind it.
+    m_pScrollView->addChild(marker, Z_MAP_LOCK + 1);
   }
   refresh(false);
   return m_nLevelsPerCycle > 0;

@@ -55,7 +55,20 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   void refresh(bool force);
   // Height of a level's icon above the top of the base strip; *segmentOut
   // gets the list position of the segment holding it.
-  float getOffsetForLevel(int level, int* segmentOut = nullptr) const;
+  float getOffsetForLevel(int level, int* segmentOut = nullptr, float* xOut = nullptr) const;
+  // Centre of a level's icon in the scroll view's inner container.
+  eng::Vec2 iconPosition(int level) const;
+  // The current-level marker: its tip on the icon's rim, pointing at it from
+  // across the path (`out` is the unit direction from icon to marker).
+  struct MarkerPlacement {
+    eng::Vec2 tip;
+    eng::Vec2 out;
+    float rotation = 0;
+  };
+  static constexpr float kMarkerScale = 0.8f;
+  static constexpr float kMarkerHeight = 124;  // the marker picture's height
+  static constexpr float kMarkerTip = 30;      // from the icon's centre to the tip
+  MarkerPlacement markerPlacement(int level, float x) const;
   void moveHeaderTo(int level, float x, bool animate);
   void scrollViewDidScroll(eng::ui::ScrollView* view) override;
 
@@ -117,7 +130,7 @@ class LevelLayer : public eng::Layer, public eng::ui::ScrollViewDelegate {
   bool buildMap();
   void buildTopBar();
   void countDownLifeTimers();
-  void startBob(const eng::Vec2& at);
+  void startBob(const eng::Vec2& at, const eng::Vec2& out);
   void shiftSegments(int cycles);
   int m_nTopY = 0;
 };

@@ -2,6 +2,8 @@
 // gate lock, the current-level marker, and the ribbon that moves segments
 // from one end of the map to the other as the player scrolls.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "app/game_constants.hpp"
 #include "app/player_state.hpp"
@@ -28,9 +30,10 @@ int LevelLayer::focusLevel(int levelIndex, int availableLevel) {
 
 bool LevelLayer::lockShown() const { return m_pMapLock && m_pMapLock->isVisible(); }
 
-float LevelLayer::getOffsetForLevel(int level, int* segmentOut) const {
+float LevelLayer::getOffsetForLevel(int level, int* segmentOut, float* xOut) const {
   const int n = m_nLevelsPerCycle;
   const int count = m_arrSegments.count();
+  if (xOut) *xOut = VIRT_WIDTH / 2.0f;
   if (n <= 0 || count == 0) {
     if (segmentOut) *segmentOut = 0;
     return 0;
@@ -59,7 +62,9 @@ float LevelLayer::getOffsetForLevel(int level, int* segmentOut) const {
       y += static_cast<float>(static_cast<int>(s->height()));
       r -= s->buttonCount();
     } else {
-      y += static_cast<float>(static_cast<int>(s->button(r - 1)->node()->getPositionY()));
+      const eng::Node* node = s->button(r - 1)->node();
+      y += static_cast<float>(static_cast<int>(node->getPositionY()));
+      if (xOut) *xOut = node->getPositionX();
       if (segmentOut) *segmentOut = c;
       break;
     }
@@ -80,7 +85,9 @@ void LevelLayer::refresh(bool force) {
 
   const int focus = focusLevel(g_nLevelIndex, g_nAvailableLevelIndex);
   float t = getOffsetForLevel(focus) + m_fBaseHeight - static_cast<float>(VIRT_HEIGHT / 3);
-  if (t <= 0)
+  // While any of the village under level 1 would show, show it whole: its
+  // "Start" sign sits at the very bottom.
+  if (t < m_fBaseHeight)
     t = 0;
   else
     t = std::min(t, static_cast<float>(topY - VIRT_HEIGHT / 2));
@@ -133,25 +140,56 @@ void LevelLayer::scrollViewDidScroll(eng::ui::ScrollView* view) {
   }
 }
 
+eng::Vec2 LevelLayer::iconPosition(int level) const {
+  float x = 0;
+  const float y = getOffsetForLevel(level, nullptr, &x) + m_fBaseHeight;
+  return {x, y};
+}
+
+LevelLayer::MarkerPlacement LevelLayer::markerPlacement(int level, float x) const {
+  const eng::Vec2 at(x, getOffsetForLevel(level) + m_fBaseHeight);
+  const eng::Vec2 before = level > 1 ? iconPosition(level - 1) : at;
+  const eng::Vec2 after = level < MAX_LEVEL ? iconPosition(level + 1) : at;
+  eng::Vec2 along = after - before;
+  if (along.lengthSquared() < 1) along = eng::Vec2(0, 1);
+  along = along.normalized();
+  // The marker stands across the path, so it covers neither neighbour; the
+  // side facing up, or towards the middle where the path runs level.
+  eng::Vec2 out(-along.y, along.x);
+  if (std::abs(out.y) < 0.3f ? (out.x > 0) != (at.x < VIRT_WIDTH / 2.0f) : out.y < 0) out = -out;
+  const float reach = kMarkerTip + kMarkerHeight * kMarkerScale;
+  const float tipX = at.x + out.x * kMarkerTip;
+  const float endX = at.x + out.x * reach;
+  if (endX < 0 || endX > VIRT_WIDTH || tipX < 0 || tipX > VIRT_WIDTH) out = -out;
+  MarkerPlacement p;
+  p.out = out;
+  p.tip = at + out * kMarkerTip;
+  // Clockwise degrees that turn the marker's upright axis onto `out`.
+  p.rotation = std::atan2(out.x, out.y) * 180.0f / std::numbers::pi_v<float>;
+  return p;
+}
+
 void LevelLayer::moveHeaderTo(int level, float x, bool animate) {
   if (!m_pLevelIcon) return;
-  const eng::Vec2 target(x, getOffsetForLevel(level) + m_fBaseHeight + 30);
+  const MarkerPlacement p = markerPlacement(level, x);
   m_pLevelIcon->stopAllActions();
+  m_pLevelIcon->setScale(kMarkerScale);
   if (animate) {
     m_pLevelIcon->runAction(eng::Sequence::create(
-        eng::MoveTo::create(1.0f, target), eng::CallFunc::create([this] { m_nPendingAction = PENDING_NONE; }),
-        eng::DelayTime::create(0.1f),
-        eng::CallFunc::create([this] { startBob(m_pLevelIcon->getPosition()); })));
+        eng::Spawn::create(eng::MoveTo::create(1.0f, p.tip), eng::RotateTo::create(1.0f, p.rotation)),
+        eng::CallFunc::create([this] { m_nPendingAction = PENDING_NONE; }), eng::DelayTime::create(0.1f),
+        eng::CallFunc::create([this, p] { startBob(p.tip, p.out); })));
   } else {
-    m_pLevelIcon->setPosition(target);
-    startBob(target);
+    m_pLevelIcon->setPosition(p.tip);
+    m_pLevelIcon->setRotation(p.rotation);
+    startBob(p.tip, p.out);
   }
 }
 
-void LevelLayer::startBob(const eng::Vec2& at) {
+void LevelLayer::startBob(const eng::Vec2& at, const eng::Vec2& out) {
   if (!m_pLevelIcon) return;
   auto bob = eng::RepeatForever::create(
-      eng::Sequence::create(eng::EaseSineInOut::create(eng::MoveTo::create(0.8f, at + eng::Vec2(0, 5))),
+      eng::Sequence::create(eng::EaseSineInOut::create(eng::MoveTo::create(0.8f, at + out * 5)),
                             eng::EaseSineInOut::create(eng::MoveTo::create(0.8f, at))));
   bob->setTag(kMarkerBobTag);
   m_pLevelIcon->runAction(bob);

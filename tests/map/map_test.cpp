@@ -131,7 +131,8 @@ TEST_F(MapTest, LevelHeightsFollowTheSegmentsAndTheLastLevelStandsOnItsIcon) {
 }
 
 TEST_F(MapTest, OpensCentredOnTheCurrentLevelWithTheMarkerOnTheNewest) {
-  const struct { int level, available; } cases[] = {{1, 1}, {9, 10}, {37, 60}, {150, 150}};
+  // Level 1 opens on the whole village under it, the others a third of the way up.
+  const struct { int level, available; } cases[] = {{1, 1}, {3, 3}, {9, 10}, {37, 60}, {150, 150}};
   for (auto c : cases) {
     SCOPED_TRACE(c.level);
     g_nLevelIndex = c.level;
@@ -141,28 +142,62 @@ TEST_F(MapTest, OpensCentredOnTheCurrentLevelWithTheMarkerOnTheNewest) {
     const int focus = LevelLayer::focusLevel(c.level, c.available);
     float t = map->getOffsetForLevel(focus) + map->m_fBaseHeight - 383;
     const float maxScroll = map->m_pScrollView->getInnerContainerSize().height - 1151;
-    t = std::clamp(t, 0.0f, maxScroll);
+    t = t < map->m_fBaseHeight ? 0.0f : std::min(t, maxScroll);
     EXPECT_FLOAT_EQ(map->m_pScrollView->getContentOffset().y, -t);
     if (focus < 150 && t > 0) {
       // A third of the way up the screen.
       LevelButton* b = buttonFor(focus);
       ASSERT_NE(b, nullptr);
       EXPECT_NEAR(iconAt(b).y, 383, 1);
+    } else if (t == 0) {
+      // The map's bottom on the screen's, the level still below the top bar.
+      LevelButton* b = buttonFor(focus);
+      ASSERT_NE(b, nullptr);
+      EXPECT_LT(iconAt(b).y, 1000);
+      EXPECT_NEAR(map->m_pScrollView->convertToWorldSpace(eng::Vec2(0, 0)).y, 0, 0.5f);
     }
-    // The marker stands on the newest level, 30 above its height, and bobs.
-    const float markerY = map->getOffsetForLevel(c.available) + map->m_fBaseHeight + 30;
-    EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionY(), markerY);
+    // The marker points at the newest level's icon and bobs.
     ASSERT_NE(buttonFor(c.available), nullptr);
-    eng::Node* node = buttonFor(c.available)->node();
-    EXPECT_FLOAT_EQ(map->m_pLevelIcon->getPositionX(), node->getPositionX());
-    // On its icon, level 150 too.
-    const eng::Vec2 icon = node->getParent()->convertToWorldSpace(node->getPosition());
-    const eng::Vec2 marker = map->m_pLevelIcon->getParent()->convertToWorldSpace(map->m_pLevelIcon->getPosition());
-    EXPECT_NEAR(marker.y - 30, icon.y, 1.0f);
+    const eng::Vec2 icon = iconAt(buttonFor(c.available));
+    eng::Sprite* marker = map->m_pLevelIcon;
+    const eng::Vec2 tip = marker->convertToWorldSpace(eng::Vec2(marker->getContentSize().width / 2, 0));
+    EXPECT_NEAR(tip.distance(icon), LevelLayer::kMarkerTip, 1.0f);
+    const eng::Vec2 rest = marker->getPosition();
     seconds(0.8f);
-    EXPECT_NEAR(map->m_pLevelIcon->getPositionY(), markerY + 5, 0.01);
+    EXPECT_NEAR(marker->getPosition().distance(rest), 5, 0.01);
     seconds(0.8f);
-    EXPECT_NEAR(map->m_pLevelIcon->getPositionY(), markerY, 0.01);
+    EXPECT_NEAR(marker->getPosition().distance(rest), 0, 0.01);
+  }
+}
+
+// Distance from `point` (world) to the marker's drawn rectangle.
+float distanceToMarker(eng::Sprite* marker, eng::Vec2 point) {
+  const eng::Vec2 local = marker->convertToNodeSpace(point);
+  const eng::Size size = marker->getContentSize();
+  const float dx = std::max({0.0f, -local.x, local.x - size.width});
+  const float dy = std::max({0.0f, -local.y, local.y - size.height});
+  return std::hypot(dx, dy) * marker->getScale();
+}
+
+TEST_F(MapTest, TheMarkerCoversNeitherNeighbourOfTheCurrentLevel) {
+  // Every level position, so each bend of the path is met.
+  for (int level = 1; level <= 150; ++level) {
+    SCOPED_TRACE(level);
+    g_nAvailableLevelIndex = g_nLevelIndex = level;
+    LevelLayer* map = openMap();
+    ASSERT_NE(map, nullptr);
+    eng::Sprite* marker = map->m_pLevelIcon;
+    ASSERT_NE(marker, nullptr);
+    for (int neighbour : {level - 1, level + 1}) {
+      LevelButton* b = neighbour >= 1 && neighbour <= 150 ? buttonFor(neighbour) : nullptr;
+      if (!b) continue;
+      const float radius = b->m_pButton->getContentSize().width / 2 * 0.85f;
+      EXPECT_GT(distanceToMarker(marker, iconAt(b)), radius) << "covers level " << neighbour;
+    }
+    // Whole on the screen across.
+    const eng::Rect box = marker->getBoundingBox();
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_LE(box.getMaxX(), 648);
   }
 }
 
