@@ -211,6 +211,7 @@ CandyFish* GameBoard::createFish(int a, int b, eng::Rect area) {
     const int key = g_pObjects[KIND_FISH].size();
     fish->initWithIndex(a, b, area, key);
     addChild(fish, 0);
+    fish->showThrough(this, KIND_BLOCK);
     g_pObjects[KIND_FISH].set(key, fish.get());
     return fish.get();
 }

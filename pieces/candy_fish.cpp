@@ -45,6 +45,19 @@ void CandyFish::initWithIndex(int fishNumber, int quarterTurns, eng::Rect area, 
     setPosition(m_ptCenter);
 }
 
+void CandyFish::showThrough(eng::Node* board, int z) {
+    auto texture = pieces::loadTexture(pieces::imageOf(m_nType));
+    if (!board || !texture) return;
+    m_pGlimpse = eng::Sprite::createWithTexture(texture);
+    if (!m_pGlimpse) return;
+    m_pGlimpse->setRotation(getRotation());
+    m_pGlimpse->setScale(getScaleX(), getScaleY());
+    m_pGlimpse->setPosition(getPosition());
+    // Faint enough that the candies stay readable through it.
+    m_pGlimpse->setOpacity(kGlimpseOpacity);
+    board->addChild(m_pGlimpse, z);
+}
+
 void CandyFish::checkFishUp() {
     GameBoard* board = GameBoard::g_this;
     if (!board) return;
@@ -56,6 +69,10 @@ void CandyFish::checkFishUp() {
 }
 
 void CandyFish::fishUp() {
+    if (m_pGlimpse) {
+        m_pGlimpse->removeFromParent();
+        m_pGlimpse = nullptr;
+    }
     setLocalZOrder(13);
     GameBoard* board = GameBoard::g_this;
     GameScreenLink* screen = GameBoard::gameScreen();

@@ -14,6 +14,9 @@ public:
 
     // area: x = first column, y = first row, width/height = last minus first.
     void initWithIndex(int fishNumber, int quarterTurns, eng::Rect area, int key);
+    // A faint copy of the fish over the candies on its cells (it lies under
+    // them), added to `board` at `z`; it goes when the fish swims up.
+    void showThrough(eng::Node* board, int z);
     void checkFishUp();
     void fishUp();
 
@@ -21,4 +24,6 @@ public:
     eng::Rect m_rcArea;
     std::vector<int> m_arrCells;
     int m_nFishKey = 0;
+    eng::Ref<eng::Sprite> m_pGlimpse;
+    static constexpr uint8_t kGlimpseOpacity = 130;
 };

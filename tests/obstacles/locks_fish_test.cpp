@@ -169,6 +169,15 @@ TEST(Fish, FreedByItsLastCoverSwimsToTheGoal) {
     eng::Ref<CandyFish> keep(fish);
     w.settle();
     EXPECT_NE(w.driver.dumpJson(0, 0, 0).find("\"fish\": {\"0\": [0, 1]}"), std::string::npos);
+    // Under the ice and the candies, it shows faintly over the candies.
+    eng::Ref<eng::Sprite> glimpse = fish->m_pGlimpse;
+    ASSERT_NE(glimpse, nullptr);
+    EXPECT_EQ(glimpse->getParent(), b);
+    EXPECT_GT(glimpse->getLocalZOrder(), w.at(KIND_CANDY, 0, 0)->getLocalZOrder());
+    EXPECT_EQ(glimpse->getPosition(), fish->getPosition());
+    EXPECT_FLOAT_EQ(glimpse->getScaleX(), fish->getScaleX());
+    EXPECT_GT(glimpse->getOpacity(), 0);
+    EXPECT_LT(glimpse->getOpacity(), 255);
     b->deleteCandy(w.at(KIND_CANDY, 0, 0), 0, true);
     EXPECT_EQ(g_pObjects[KIND_FISH].size(), 1) << "a cover is left";
     w.settle();
@@ -179,6 +188,7 @@ TEST(Fish, FreedByItsLastCoverSwimsToTheGoal) {
     b->deleteCandy(w.at(KIND_CANDY, 1, 0), 0, true);
     EXPECT_EQ(g_pObjects[KIND_FISH].size(), 0) << "freed in the same deleteCandy";
     EXPECT_TRUE(b->isFlyingCandyToTarget(fish));
+    EXPECT_EQ(glimpse->getParent(), nullptr) << "the fish itself swims up";
     EXPECT_NE(w.driver.dumpJson(0, 0, 0).find("\"fish\": {}"), std::string::npos);
     w.settle();
     EXPECT_EQ(screen.reached, 1);
