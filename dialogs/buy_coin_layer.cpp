@@ -77,6 +77,7 @@ bool BuyCoinLayer::init() {
       char value[16];
       std::snprintf(value, sizeof value, "%d", nCoinCount[i]);
       text->setString(value);
+      text->enableOutline(GOLD_TEXT_OUTLINE, GOLD_TEXT_OUTLINE_WIDTH);
     }
   }
 

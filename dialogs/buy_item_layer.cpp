@@ -66,20 +66,18 @@ int BuyItemLayer::priceOf(int booster, int count) {
   return count == 3 ? 3 * (p - 2) : p * count;
 }
 
-static const eng::Color4B kPriceOutline(120, 70, 0, 255);
-
 void BuyItemLayer::setInitInfo(int booster) {
   m_nBooster = std::clamp(booster, 0, BOOSTER_COUNT - 1);
   char text[16];
   if (auto* one = m_pRoot ? eng::ui::Widget::findByName<eng::ui::Text>(m_pRoot, "lblBuyPrice") : nullptr) {
     std::snprintf(text, sizeof text, "%d", priceOf(m_nBooster, 1));
     one->setString(text);
-    one->enableOutline(kPriceOutline, 3);  // yellow digits on the pale panel need an edge
+    one->enableOutline(dialog_frame::GOLD_TEXT_OUTLINE, dialog_frame::GOLD_TEXT_OUTLINE_WIDTH);
   }
   if (auto* three = m_pRoot ? eng::ui::Widget::findByName<eng::ui::Text>(m_pRoot, "lblBuyPrice1") : nullptr) {
     std::snprintf(text, sizeof text, "%d", priceOf(m_nBooster, 3));
     three->setString(text);
-    three->enableOutline(kPriceOutline, 3);
+    three->enableOutline(dialog_frame::GOLD_TEXT_OUTLINE, dialog_frame::GOLD_TEXT_OUTLINE_WIDTH);
   }
   // What the booster does, in one line.
   static const char* const kWhatItDoes[BOOSTER_COUNT] = {

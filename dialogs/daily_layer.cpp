@@ -16,6 +16,7 @@
 #include "engine/director.hpp"
 #include "engine/label.hpp"
 #include "engine/particle_system.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/text_bmfont.hpp"
 
 using namespace dialog_frame;
@@ -65,6 +66,9 @@ bool DailyLayer::init() {
     m_arrDayBacks.push_back(day);
     if (!day) continue;
     day->setCascadeOpacityEnabled(true);
+    std::snprintf(name, sizeof name, "amount%d", i);
+    if (auto* amount = layout.find<eng::ui::Text>(name))
+      amount->enableOutline(GOLD_TEXT_OUTLINE, GOLD_TEXT_OUTLINE_WIDTH);
     std::snprintf(name, sizeof name, "flag%d", i);
     eng::Node* flag = layout.node(name);
     bool done = due ? i < order : i <= order;

@@ -270,7 +270,7 @@ def daily_item():
                             children=[
                                 text('', f'Day {i}', (82, 145), 28, INK),
                                 image(pic, (82, 85), scale),
-                                text('', amount, (82, 28), 28, GOLD),
+                                text(f'amount{i}', amount, (82, 28), 28, GOLD),
                                 image(DLG + 'flag_yes.png', (132, 40), 0.7, name=f'flag{i}', visible=False),
                             ]))
     return root([
