@@ -108,13 +108,15 @@ void LessonOverlay::show() {
   text->setPosition(centre + Vec2(45, 24));
   content->addChild(text, 2);
 
-  // Solid pink: white letters with a thin edge vanish on the white bubble.
-  auto hint = game_ui::outlinedLabel(swap ? "Make this swap" : "Tap to go on", 24, 0);
+  // Pink letters, white edge: white letters with a thin pink edge vanish on
+  // the white bubble (the edge also keeps the descenders whole).
+  const eng::Color4B white(255, 255, 255, 255);
+  auto hint = game_ui::outlinedLabel(swap ? "Make this swap" : "Tap to go on", 24, 2, white);
   hint->setTextColor(game_ui::OUTLINE);
   hint->setPosition(centre + Vec2(45, -52));
   content->addChild(hint, 2);
   m_skipAt = centre + Vec2(235, -52);
-  auto skip = game_ui::outlinedLabel("Skip", 30, 0);
+  auto skip = game_ui::outlinedLabel("Skip", 30, 2, white);
   skip->setTextColor(game_ui::OUTLINE);
   skip->setPosition(m_skipAt);
   content->addChild(skip, 2);
