@@ -52,9 +52,12 @@ seed() {
 }
 
 run() {
-  local name=$1 dict=()
+  local name=$1 dict=() len=262144
   [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
-  nice -n 10 "$out/fuzz/fuzz_$name" "${limit[@]}" "${dict[@]}" -max_len=262144 -rss_limit_mb=2048 -timeout=20 \
+  # Layouts, sheets and stores are small; long inputs only slow their
+  # fuzzers down (to a quarter).
+  case "$name" in layout|sheet|settings) len=16384 ;; esac
+  nice -n 10 "$out/fuzz/fuzz_$name" "${limit[@]}" "${dict[@]}" -max_len="$len" -rss_limit_mb=2048 -timeout=20 \
     -print_final_stats=1 -artifact_prefix="$out/findings/$name-" "$out/corpus/$name" >"$out/logs/$name.log" 2>&1
 }
 
