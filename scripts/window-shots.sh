@@ -55,8 +55,8 @@ start() {  # start ARGS...: the game in a window of the current shape
 }
 stop() { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
 
-for spec in tall:466x828 square:800x800 wide:max; do
-  shape=${spec%%:*} size=${spec#*:}
+for window in tall:466x828 square:800x800 wide:max; do
+  shape=${window%%:*} size=${window#*:}
   start
   shot "$shape-title" 4
   click 324 250   # Play
