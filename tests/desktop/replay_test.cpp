@@ -21,6 +21,13 @@ struct RunResult {
     std::string errors;
 };
 
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 RunResult glacey(const std::string& args, const std::string& env = "") {
     // Tests run in parallel: each has its own file for the game's messages.
     const std::string errFile = std::string(GLACEY_TEST_OUT_DIR) + "/replay-" +
@@ -28,17 +35,7 @@ RunResult glacey(const std::string& args, const std::string& env = "") {
     const std::string cmd = env + " \"" + GLACEY_EXE + "\" --res-dir \"" GLACEY_RES_DIR "\" " + args + " > /dev/null 2> \"" +
                             errFile + "\"";
     const int status = std::system(cmd.c_str());
-    std::ifstream in(errFile);
-    std::stringstream s;
-    s << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, s.str()};
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(errFile)};
 }
 
 void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }

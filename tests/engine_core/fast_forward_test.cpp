@@ -55,6 +55,13 @@ Seen play(const Scenario& s, bool drawing) {
     return run;
 }
 
+// A fresh node on the scene, which keeps it alive.
+Node* addNode(Scene& scene) {
+    auto node = Node::create();
+    scene.addChild(node);
+    return node.get();
+}
+
 // A node's running-action count, each frame it changes.
 std::function<void(Director&)> watchCount(Node* node, Seen& run) {
     auto last = std::make_shared<std::size_t>(~std::size_t{0});
@@ -68,9 +75,7 @@ std::function<void(Director&)> watchCount(Node* node, Seen& run) {
 const Scenario kScenarios[] = {
     {"a timer due in the middle of a put-aside stretch stops the action and starts another",
      [](Scene& scene, Seen& run) {
-         auto node = Node::create();
-         scene.addChild(node);
-         Node* n = node.get();
+         Node* n = addNode(scene);
          n->runAction(FadeTo::create(1.5f, 0));
          n->runAction(Sequence::create(ScaleTo::create(0.4f, 2.0f), RotateBy::create(0.6f, 90)));
          n->scheduleOnce(
@@ -102,20 +107,17 @@ const Scenario kScenarios[] = {
      }},
     {"a random draw inside a callback among cosmetic steps keeps its frame",
      [](Scene& scene, Seen& run) {
-         auto node = Node::create();
-         scene.addChild(node);
+         Node* node = addNode(scene);
          auto rng = std::make_shared<std::mt19937>(7);
          node->runAction(RepeatForever::create(Sequence::create(
              ScaleTo::create(0.3f, 1.5f), CallFunc::create([rng, &run] { run.note("draw " + std::to_string((*rng)())); }),
              FadeTo::create(0.2f, 10))));
          node->runAction(Sequence::create(DelayTime::create(0.45f), TintTo::create(0.3f, 1, 2, 3)));
-         return watchCount(node.get(), run);
+         return watchCount(node, run);
      }},
     {"a node paused and resumed while its fade is put aside",
      [](Scene& scene, Seen& run) {
-         auto node = Node::create();
-         scene.addChild(node);
-         Node* n = node.get();
+         Node* n = addNode(scene);
          n->runAction(FadeTo::create(1.0f, 0));
          n->runAction(Sequence::create(DelayTime::create(0.2f), ScaleTo::create(0.5f, 2.0f)));
          auto count = watchCount(n, run);
@@ -127,12 +129,11 @@ const Scenario kScenarios[] = {
      }},
     {"frames of changing length bring put-aside actions up to date",
      [](Scene& scene, Seen& run) {
-         auto node = Node::create();
-         scene.addChild(node);
+         Node* node = addNode(scene);
          node->runAction(RotateBy::create(1.0f, 30));
          node->runAction(Sequence::create(DelayTime::create(0.55f), FadeOut::create(0.35f)));
          node->runAction(Repeat::create(ScaleTo::create(0.2f, 3.0f), 3));
-         return watchCount(node.get(), run);
+         return watchCount(node, run);
      },
      90, {kFrame, kFrame, kFrame, 2 * kFrame, kFrame, 0.5f * kFrame, kFrame}},
 };
