@@ -24,6 +24,8 @@ class GrowButton;
 namespace dialog_frame {
 
 inline const eng::Color4B TITLE_OUTLINE(197, 47, 116, 255);
+// The blue of the texts on the pale dialog panels.
+inline const eng::Color4B DIALOG_INK(7, 95, 155, 255);
 // Gold digits on the pale dialog panels need a dark edge to be read.
 inline const eng::Color4B GOLD_TEXT_OUTLINE(120, 70, 0, 255);
 constexpr int GOLD_TEXT_OUTLINE_WIDTH = 3;

@@ -22,12 +22,10 @@
 using namespace dialog_frame;
 
 namespace {
-const eng::Color4B kInk(7, 95, 155, 255);
-
 eng::Label* addText(eng::Node* parent, const std::string& text, float x, float y, float size) {
   auto label = eng::Label::createWithTTF(text, FONT_PATH1, size);
   if (!label) return nullptr;
-  label->setTextColor(kInk);
+  label->setTextColor(DIALOG_INK);
   label->setPosition(x, y);
   parent->addChild(label, 1);
   return label.get();

@@ -20,7 +20,7 @@ namespace {
 void addText(eng::Node* parent, const char* text, float x, float y) {
   auto label = eng::Label::createWithTTF(text, FONT_PATH1, 40);
   if (!label) return;
-  label->setTextColor(eng::Color4B(7, 95, 155, 255));
+  label->setTextColor(DIALOG_INK);
   label->setScaleX(0.9f);
   label->setPosition(x, y);
   parent->addChild(label);

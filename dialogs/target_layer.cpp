@@ -127,7 +127,7 @@ void TargetLayer::addGoalIcons(const Layout& layout) {
     if (boss && i + 1 < types.size()) continue;
     const float x = boss ? anchor->getPositionX() : xs[i];
     if (auto count = eng::Label::createWithTTF(std::to_string(required[i]), FONT_PATH1, 28)) {
-      count->setTextColor(eng::Color4B(7, 95, 155, 255));
+      count->setTextColor(DIALOG_INK);
       count->enableOutline(eng::Color4B(255, 255, 255, 255), 3);
       count->setPosition(x, anchor->getPositionY() - 50);
       count->setName("goalCount");

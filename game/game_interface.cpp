@@ -169,6 +169,21 @@ void GameLayer::showGoalTick(int goal, int z) {
     addChild(tick, z);
 }
 
+namespace {
+constexpr int TAG_BOSS_REACTION = 7301;
+const Vec2 BOSS_HOME(414, 862);
+
+// A new reaction replaces one still running and starts from the boss's rest pose.
+template <class Action>
+void startBossReaction(eng::Sprite* boss, const Action& reaction) {
+    boss->stopActionByTag(TAG_BOSS_REACTION);
+    boss->setPosition(BOSS_HOME);
+    boss->setRotation(0);
+    reaction->setTag(TAG_BOSS_REACTION);
+    boss->runAction(reaction);
+}
+}  // namespace
+
 void GameLayer::buildBossBar() {
     // In its own strip under the mascot panel, clear of the mascot and the board.
     const float y = GAME_BOARD_AREA.top - BOSS_BAR_STRIP / 2;
@@ -191,40 +206,29 @@ void GameLayer::buildBossBar() {
     auto boss = game_ui::sprite("Glacey_res/pic/snowman/snow_boss.png");
     boss->setAnchorPoint(Vec2(0.5f, 0));
     boss->setScale(0.62f);
-    boss->setPosition(Vec2(414, 862));
+    boss->setPosition(BOSS_HOME);
     addChild(boss, 1);
     m_pBoss = boss.get();
 }
 
-namespace {
-constexpr int TAG_BOSS_REACTION = 7301;
-}
-
 void GameLayer::bossThrows() {
     if (!m_pBoss) return;
-    m_pBoss->stopActionByTag(TAG_BOSS_REACTION);
-    m_pBoss->setPosition(Vec2(414, 862));
-    m_pBoss->setRotation(0);
     auto windUp = eng::Sequence::create(
         eng::RotateBy::create(0.2f, -14.0f), eng::EaseOut::create(eng::MoveBy::create(0.15f, Vec2(0, 22)), 2.0f),
         eng::RotateBy::create(0.15f, 28.0f), eng::EaseIn::create(eng::MoveBy::create(0.15f, Vec2(0, -22)), 2.0f),
         eng::RotateBy::create(0.2f, -14.0f));
-    windUp->setTag(TAG_BOSS_REACTION);
-    m_pBoss->runAction(windUp);
+    startBossReaction(m_pBoss, windUp);
 }
 
 void GameLayer::bossIsHit() {
     if (!m_pBoss) return;
-    m_pBoss->stopActionByTag(TAG_BOSS_REACTION);
-    m_pBoss->setPosition(Vec2(414, 862));
-    m_pBoss->setRotation(0);
-    m_pBoss->setColor(eng::Color3B(255, 110, 110));
     auto flinch = eng::Spawn::create(
         eng::TintTo::create(0.35f, 255, 255, 255),
         eng::Sequence::create(eng::MoveBy::create(0.05f, Vec2(-7, 0)), eng::MoveBy::create(0.1f, Vec2(14, 0)),
                               eng::MoveBy::create(0.1f, Vec2(-14, 0)), eng::MoveBy::create(0.05f, Vec2(7, 0))));
-    flinch->setTag(TAG_BOSS_REACTION);
-    m_pBoss->runAction(flinch);
+    // Flushed red, fading back to its own colours while it shakes.
+    m_pBoss->setColor(eng::Color3B(255, 110, 110));
+    startBossReaction(m_pBoss, flinch);
 }
 
 void GameLayer::initInterface() {

@@ -74,7 +74,7 @@ const std::vector<Lesson>& lessonCatalogue() {
        range(CANDY_PINATA_RED_1, CANDY_PINATA_PURPLE_3), ""},
       {"candles", "Hit every candle to light it; once all are lit they burn out together.", T::Piece,
        {CANDY_CANDLE}, ""},
-      {"belts", "Belts carry the candies on them one cell along after every move.", T::Piece, {}, 
+      {"belts", "Belts carry the candies on them one cell along after every move.", T::Piece, {},
        "Glacey_res/pic/jewels_common/12_conveyor_portal_right.png"},
       {"channels", "Candies fall through the holes that have a channel.", T::Piece, {}, ""},
       {"dead_weight", "A dead weight never matches: bring it down or blast it away.", T::Piece,

@@ -3,15 +3,15 @@
 
 #include <map>
 
+#include "app/game_constants.hpp"
 #include "app/text_list.hpp"
+#include "board/board_fit.hpp"
 #include "engine/tmx_map.hpp"
 #include "level/candy_catalogue.hpp"
 #include "level/level_record.hpp"
 #include "level/refill_rules.hpp"
 
 namespace {
-
-constexpr float CELL_UNITS = 128.0f;
 
 std::string cellText(int c, int r) { return "cell " + std::to_string(c) + "," + std::to_string(r); }
 
@@ -128,12 +128,12 @@ std::vector<std::string> unreachableCells(const LevelRecord& level) {
 }
 
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level) {
-    const float cell = CELL_UNITS * USUAL_BOARD_SCALE;
+    const float cell = CELL_SIZE * BOARD_USUAL_SCALE;
     const float boardWidth = map.width() * cell;
     std::string columns;
     for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
-        const float left = (DESIGN_SCREEN_WIDTH - boardWidth) / 2 + c * cell;
-        if (left >= 0 && left + cell <= DESIGN_SCREEN_WIDTH) continue;
+        const float left = (VIRT_WIDTH - boardWidth) / 2 + c * cell;
+        if (left >= 0 && left + cell <= VIRT_WIDTH) continue;
         for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
             if (level.nBlocks[c][r] >= 0) {
                 columns += (columns.empty() ? "" : ", ") + cellText(c, r);
@@ -142,7 +142,7 @@ std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecor
     }
     if (columns.empty()) return {};
     return {"the board is " + std::to_string(static_cast<int>(boardWidth)) + " units wide at the usual scale, wider than the " +
-            std::to_string(static_cast<int>(DESIGN_SCREEN_WIDTH)) + "-unit screen: " + columns +
+            std::to_string(VIRT_WIDTH) + "-unit screen: " + columns +
             " and their columns stand partly off it"};
 }
 

@@ -9,11 +9,6 @@ class TmxMap;
 }
 struct LevelRecord;
 
-// The usual board scale of the game screen and the width of its design
-// screen, in screen units.
-constexpr float USUAL_BOARD_SCALE = 0.49f;
-constexpr float DESIGN_SCREEN_WIDTH = 648.0f;
-
 // Cells no piece can reach while the blocks, traps, chained cells and the
 // nets a bee throws around itself stand above them (the refill's own rules: straight and diagonal sources, walls,
 // channels); such a cell stays empty until they break.
