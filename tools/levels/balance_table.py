@@ -9,9 +9,7 @@ Runs the greedy bot R times and the look-ahead bot L times on levels 1..150
 --lookahead-json. Needs python3-matplotlib (tools/levels/install-generator-deps.sh).
 """
 import argparse
-import json
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,19 +19,7 @@ PLOT = os.path.join(ROOT, "docs", "balance-curve.png")
 BEGIN = "<!-- balance table: tools/levels/balance_table.py -->"
 END = "<!-- end of balance table -->"
 sys.path.insert(0, HERE)
-from level_targets import LAST_MAP_LEVEL, target  # noqa: E402
-
-
-def campaign(build, runs, jobs, player, out):
-    cmd = ["nice", os.path.join(build, "tools", "sim", "glacey-sim"), "--bot", "--level", "1-%d" % LAST_MAP_LEVEL,
-           "--runs", str(runs), "--seed", "1", "--jobs", str(jobs), "--player", player, "--json", out]
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
-    return out
-
-
-def load(path):
-    with open(path) as f:
-        return {l["level"]: l for l in json.load(f)["levels"]}
+from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
 
 
 def too_easy(l):
@@ -51,11 +37,13 @@ def main():
     ap.add_argument("--lookahead-json")
     args = ap.parse_args()
 
-    greedy = load(args.greedy_json or campaign(args.build, args.runs, args.jobs, "greedy", "/tmp/glacey-balance-greedy.json"))
+    greedy = (load_report(args.greedy_json) if args.greedy_json
+              else campaign(args.build, args.runs, args.jobs, "greedy", "/tmp/glacey-balance-greedy.json"))
     ahead = None
-    if args.lookahead_json or args.lookahead_runs > 0:
-        ahead = load(args.lookahead_json or campaign(args.build, args.lookahead_runs, args.jobs, "lookahead",
-                                                     "/tmp/glacey-balance-lookahead.json"))
+    if args.lookahead_json:
+        ahead = load_report(args.lookahead_json)
+    elif args.lookahead_runs > 0:
+        ahead = campaign(args.build, args.lookahead_runs, args.jobs, "lookahead", "/tmp/glacey-balance-lookahead.json")
 
     rows, inside, outside, easy = [], 0, [], []
     for n in range(1, LAST_MAP_LEVEL + 1):

@@ -10,7 +10,6 @@ the level's band, writes them to tuned_moves.txt and regenerates the levels.
     /usr/bin/python3 tools/levels/tune_levels.py BUILD_DIR [--runs R] [--jobs J] [--player P]
 """
 import argparse
-import json
 import math
 import os
 import re
@@ -22,7 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 LEVELS = os.path.join(ROOT, "res", "Glacey_res", "levels")
 TUNED = os.path.join(HERE, "tuned_moves.txt")
 sys.path.insert(0, HERE)
-from level_targets import LAST_MAP_LEVEL, target  # noqa: E402
+from level_targets import LAST_MAP_LEVEL, campaign, target  # noqa: E402
 
 HEADER = ("# Moves of the map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES\"\n"
           "# per line. make_levels.py and make_level_set.py give these levels these moves.\n")
@@ -47,14 +46,6 @@ def write_tuned(moves):
 def regenerate():
     for script in ("make_levels.py", "make_level_set.py"):
         subprocess.run([sys.executable, os.path.join(HERE, script)], check=True)
-
-
-def campaign(build, runs, jobs, player, out):
-    cmd = ["nice", os.path.join(build, "tools", "sim", "glacey-sim"), "--bot", "--level", "1-%d" % LAST_MAP_LEVEL,
-           "--runs", str(runs), "--seed", "1", "--jobs", str(jobs), "--player", player, "--json", out]
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
-    with open(out) as f:
-        return {l["level"]: l for l in json.load(f)["levels"]}
 
 
 def main():

@@ -36,12 +36,19 @@ bool parseLevelRange(const std::string& text, std::vector<int>& out, std::string
     return true;
 }
 
+namespace {
+
+// Run `run` of `level` as the options ask, in this process or a worker.
+BotRunResult playRun(const BotOptions& options, int level, int run) {
+    return playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, run), options.check, options.draw, -1,
+                         options.player);
+}
+
+}  // namespace
+
 std::vector<BotRunResult> playLevelRuns(const BotOptions& options, int level) {
     std::vector<BotRunResult> runs;
-    for (int r = 0; r < options.runs; ++r)
-        runs.push_back(
-            playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r), options.check, options.draw, -1,
-                          options.player));
+    for (int r = 0; r < options.runs; ++r) runs.push_back(playRun(options, level, r));
     return runs;
 }
 
@@ -135,9 +142,7 @@ BotReport runBot(const BotOptions& options, const std::function<void(int, int)>&
         }
         if (pid == 0) {
             ::close(fds[0]);
-            for (int r = 0; r < options.runs; ++r)
-                writeAll(fds[1], encode(playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, r),
-                                                      options.check, options.draw, -1, options.player)));
+            for (int r = 0; r < options.runs; ++r) writeAll(fds[1], encode(playRun(options, level, r)));
             ::close(fds[1]);
             std::fflush(nullptr);
             ::_exit(0);
