@@ -67,6 +67,7 @@ PlaySession::~PlaySession() {
 bool PlaySession::prepare(const CommandLine& options, LaunchOptions& launch, std::string& error) {
     RecordingHeader header;
     header.build = glaceyVersion();
+    std::string dataDir;  // the live run's data folder (not a replay's)
     if (!options.replayFile.empty()) {
         std::error_code ec;
         if (!options.recordFile.empty() && fs::equivalent(options.replayFile, options.recordFile, ec)) {
@@ -103,7 +104,7 @@ bool PlaySession::prepare(const CommandLine& options, LaunchOptions& launch, std
         header.seed = launch.seed;
         header.level = launch.level;
         header.startClock = static_cast<long long>(std::time(nullptr));
-        const std::string dataDir = eng::resolveDataDirectory("glacey", launch.dataDir, "GLACEY_DATA_DIR");
+        dataDir = eng::resolveDataDirectory("glacey", launch.dataDir, "GLACEY_DATA_DIR");
         header.save = readLines(dataDir + "/settings.txt");
     }
     // Offscreen steps run faster than real time: their calendar is game time alone.
@@ -116,7 +117,6 @@ bool PlaySession::prepare(const CommandLine& options, LaunchOptions& launch, std
                                   options.levelFile.empty();
     if (sessionRecording) {
         std::string rotationError;
-        const std::string dataDir = eng::resolveDataDirectory("glacey", launch.dataDir, "GLACEY_DATA_DIR");
         recordPath = newSessionRecordingPath(dataDir, header.startClock, rotationError);
         if (recordPath.empty()) std::cerr << "glacey: " << rotationError << "; this session is not recorded\n";
     }
@@ -137,17 +137,18 @@ void PlaySession::attach(FrameLoop& loop, eng::SdlBackend& backend, eng::Directo
     if (m_player) backend.setLiveInput(false);
     if (m_recorder) backend.setInputObserver([this](const eng::InputEvent& e) { m_recorder->input(e); });
 
-    loop.setBeforeStep([this, &backend, &director](unsigned long long step) {
+    // Built once here, not on every step.
+    SessionPlayer::Hooks hooks;
+    hooks.deliver = [&backend, &director](const eng::InputEvent& e) { backend.deliverInput(director, e); };
+    hooks.setClock = [this](long long seconds) {
+        m_clock->set(seconds);
+        if (m_recorder) m_recorder->clock(seconds);
+    };
+    hooks.state = currentGameState;
+    loop.setBeforeStep([this, hooks = std::move(hooks)](unsigned long long step) {
         m_clock->setStep(step);
         if (m_recorder) m_recorder->setStep(step);
         if (m_player) {
-            SessionPlayer::Hooks hooks;
-            hooks.deliver = [&](const eng::InputEvent& e) { backend.deliverInput(director, e); };
-            hooks.setClock = [this](long long seconds) {
-                m_clock->set(seconds);
-                if (m_recorder) m_recorder->clock(seconds);
-            };
-            hooks.state = currentGameState;
             m_player->beforeStep(step, hooks);
         } else if (m_followWallClock && m_clock->resync(static_cast<long long>(std::time(nullptr))) && m_recorder) {
             m_recorder->clock(m_clock->now());

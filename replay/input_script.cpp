@@ -41,6 +41,13 @@ bool knownCheckField(const std::string& name) {
     return false;
 }
 
+// "screen, level, ...": the error names the fields from the same table it checks against.
+std::string checkFieldList() {
+    std::string list;
+    for (const char* f : kCheckFields) list += (list.empty() ? "" : ", ") + std::string(f);
+    return list;
+}
+
 const char* phaseName(eng::TouchPhase phase) {
     switch (phase) {
     case eng::TouchPhase::Began: return "began";
@@ -274,7 +281,7 @@ private:
 
     bool addField(StateCheck& check, const std::string& name, const std::string& value) {
         if (!knownCheckField(name))
-            return fail("unknown state field '" + name + "' (screen, level, score, moves, paused, dialog, coins, boosters, board)");
+            return fail("unknown state field '" + name + "' (" + checkFieldList() + ")");
         check.emplace_back(name, value);
         return true;
     }
