@@ -188,11 +188,7 @@ Size SdlBackend::getWindowSizeInPixels() const {
 // The design area keeps its aspect in every window shape and state; the bars
 // around it are the scene's backdrop (drawn by the director).
 void SdlBackend::updateViewport() {
-    const Letterbox b = letterbox();
-    m_viewX = b.x;
-    m_viewY = b.y;
-    m_viewW = b.width;
-    m_viewH = b.height;
+    m_view = letterbox();
 }
 
 // A window manager carries out the window system's full-screen state; without
@@ -374,7 +370,7 @@ void SdlBackend::beginFrame(const Color4B& c) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     // The design area gets the clear colour; letterbox bars stay black.
-    SDL_FRect area{m_viewX, m_viewY, m_viewW, m_viewH};
+    SDL_FRect area{m_view.x, m_view.y, m_view.width, m_view.height};
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(m_renderer, &area);
@@ -394,13 +390,13 @@ void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, s
     b.blend = mode;
 
     const Size d = getDesignResolution();
-    const float sx = m_viewW / d.width, sy = m_viewH / d.height;
     const int base = static_cast<int>(b.vertices.size());
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         SDL_Vertex s;
-        s.position.x = m_viewX + v.x * sx;
-        s.position.y = m_viewY + (d.height - v.y) * sy;
+        const Vec2 p = designToWindow(m_view, d, Vec2(v.x, v.y));
+        s.position.x = p.x;
+        s.position.y = p.y;
         s.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         s.tex_coord.x = own ? own->u(v.u) : v.u;
         s.tex_coord.y = own ? own->v(v.v) : v.v;
@@ -432,9 +428,9 @@ void SdlBackend::flush() {
 void SdlBackend::pushClip(const Rect& rect) {
     flush();
     const Size d = getDesignResolution();
-    const float sx = m_viewW / d.width, sy = m_viewH / d.height;
-    Rect px(m_viewX + rect.origin.x * sx, m_viewY + (d.height - rect.origin.y - rect.size.height) * sy,
-            rect.size.width * sx, rect.size.height * sy);
+    const float k = m_view.scale;
+    Rect px(m_view.x + rect.origin.x * k, m_view.y + (d.height - rect.origin.y - rect.size.height) * k,
+            rect.size.width * k, rect.size.height * k);
     if (!m_clips.empty()) {
         const Rect& outer = m_clips.back();
         const float x0 = std::max(px.origin.x, outer.origin.x), y0 = std::max(px.origin.y, outer.origin.y);

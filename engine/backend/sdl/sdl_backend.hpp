@@ -108,8 +108,8 @@ private:
     std::unique_ptr<SdlTextRasterizer> m_text;
     std::shared_ptr<bool> m_rendererAlive = std::make_shared<bool>(true);
 
-    // Where the design area lands in the output, in pixels (Backend::letterbox()).
-    float m_viewX = 0, m_viewY = 0, m_viewW = 1, m_viewH = 1;
+    // Backend::letterbox() as of the last size change; drawing maps through it.
+    Letterbox m_view;
     // The window's place and size before a full screen made by hand, restored when leaving it.
     int m_windowedX = 0, m_windowedY = 0, m_windowedW = 0, m_windowedH = 0;
     bool m_fullscreen = false, m_fullscreenByHand = false, m_wasMaximised = false;
