@@ -112,12 +112,28 @@ TTF_Font* SdlTextRasterizer::font(const std::string& path, int size) {
     return f;
 }
 
+// Some display faces draw g, j, p, y below the descent they declare, and SDL_ttf
+// renders those pixels; an image only as tall as the line spacing cut them off.
+int SdlTextRasterizer::inkBelowLine(TTF_Font* f) {
+    auto it = m_inkBelow.find(f);
+    if (it != m_inkBelow.end()) return it->second;
+    int below = 0;
+    for (const char* c = "gjpqy,;()[]{}|$@QJ"; *c; ++c) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(f, static_cast<Uint32>(*c), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        below = std::max(below, TTF_FontAscent(f) - miny - TTF_FontHeight(f));
+    }
+    m_inkBelow[f] = below;
+    return below;
+}
+
 bool SdlTextRasterizer::layout(const TextRequest& r, TTF_Font* f, Layout& out) {
     TTF_SetFontOutline(f, 0);
     out.pad = std::max(0, r.outlineWidth);
     const int wrap = r.dimensions.width > 0 ? static_cast<int>(r.dimensions.width) - 2 * out.pad : 0;
     out.lines = breakLines(f, r.text, wrap);
     out.lineSkip = TTF_FontLineSkip(f);
+    out.belowLine = inkBelowLine(f);
     out.textWidth = 0;
     out.widths.clear();
     for (const auto& l : out.lines) {
@@ -126,7 +142,7 @@ bool SdlTextRasterizer::layout(const TextRequest& r, TTF_Font* f, Layout& out) {
     }
     const int shadowX = r.shadow ? static_cast<int>(std::ceil(std::abs(r.shadowOffset.x))) : 0;
     const int shadowY = r.shadow ? static_cast<int>(std::ceil(std::abs(r.shadowOffset.y))) : 0;
-    const int textHeight = out.lineSkip * static_cast<int>(out.lines.size());
+    const int textHeight = out.lineSkip * static_cast<int>(out.lines.size()) + out.belowLine;
     out.imageWidth = r.dimensions.width > 0 ? static_cast<int>(r.dimensions.width)
                                             : out.textWidth + 2 * out.pad + shadowX;
     out.imageHeight = r.dimensions.height > 0 ? static_cast<int>(r.dimensions.height)
@@ -153,7 +169,7 @@ bool SdlTextRasterizer::rasterize(const TextRequest& r, ImageData& out) {
     out.height = l.imageHeight;
     out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
 
-    const int textHeight = l.lineSkip * static_cast<int>(l.lines.size()) + 2 * l.pad;
+    const int textHeight = l.lineSkip * static_cast<int>(l.lines.size()) + l.belowLine + 2 * l.pad;
     int top = 0;
     if (r.dimensions.height > 0) {
         if (r.vAlign == TextVAlignment::Center) top = (out.height - textHeight) / 2;

@@ -31,15 +31,18 @@ private:
         int textWidth = 0;
         int imageWidth = 0;
         int imageHeight = 0;
-        int pad = 0; // outline width around the glyphs
+        int pad = 0;       // outline width around the glyphs
+        int belowLine = 0; // ink of descenders reaching past the font's own line height
     };
     TTF_Font* font(const std::string& path, int size);
     bool layout(const TextRequest& request, TTF_Font* f, Layout& out);
+    int inkBelowLine(TTF_Font* f);
 
     std::string m_root;
     bool m_ready = false;
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::set<std::string> m_reported;
+    std::map<TTF_Font*, int> m_inkBelow;
 };
 
 } // namespace eng
