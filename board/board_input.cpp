@@ -46,7 +46,7 @@ void GameBoard::touchBeganAt(Vec2 location) {
     // Whoever hid the highlight (a booster, a hint) has let the tapped candy go.
     if (m_pTapSelected && !(m_pHintRect && m_pHintRect->isVisible())) m_pTapSelected = nullptr;
     if (board_internal::gameOver() || isRunning() || m_fTouchDelay > 0 ||
-        (screen && screen->gameState() != 1)) {
+        (screen && (screen->gameState() != 1 || !screen->hasMovesLeft()))) {
         m_pSelected = nullptr;
         m_pTarget = nullptr;
         m_pTapSelected = nullptr;
@@ -155,7 +155,7 @@ void GameBoard::swapSelectedTowards(int dir) {
     } else {
         m_pSelected->swap(m_pTarget.get());
         eng::Ref<CandyBlock> a = m_pSelected, b = m_pTarget;
-        if (a->m_nType == 30 && b->m_nType == 30) {
+        if (a->m_nType == CANDY_COLOR_WIPE && b->m_nType == CANDY_COLOR_WIPE) {
             runAfter(0.5f, [this, a, b] { processSwapColorWipeAndColorWipe(a.get(), b.get()); });
             runAfter(2.5f, [this, a, b] { processSpecialCandy(a.get(), b.get()); });
             delay(3.5f);
@@ -211,7 +211,7 @@ int GameBoard::canSwapCandy(int index, int dir) {
     auto striped = [](int s) { return s >= SPECIAL_ROW && s <= SPECIAL_CROSS; };
     auto plain = [](int t) { return t >= 1 && t <= 6; };
     if (striped(sa) && striped(sb)) return SWAP_SPECIAL_COMBO;
-    if (a->m_nType == 30 && (plain(b->m_nType) || (sb >= 2 && sb <= 5))) return SWAP_SPECIAL_COMBO;
+    if (a->m_nType == CANDY_COLOR_WIPE && (plain(b->m_nType) || (sb >= 2 && sb <= 5))) return SWAP_SPECIAL_COMBO;
     if (a->m_nType != 30 && sb == 5 && (plain(a->m_nType) || (sa >= 2 && sa <= 5))) return SWAP_SPECIAL_COMBO;
 
     g_pDeletedCandys.clear();

@@ -24,6 +24,10 @@ public:
     virtual eng::Node* screenNode() = 0;
 
     virtual void decreaseMoves() = 0;
+    // False once the last move is spent: the session only decides the level
+    // after the pieces flying to the goal panel land, and a swap meanwhile
+    // would be a move the level does not give.
+    virtual bool hasMovesLeft() const { return true; }
     virtual void startUpdate() = 0;
     virtual void updateGameInfos() = 0;
     virtual void playCharacterAnimation(const char* name) = 0;

@@ -146,6 +146,7 @@ public:
 
     // --- GameScreenLink (game_layer.cpp) ---
     int gameState() const override { return m_nGameState; }
+    bool hasMovesLeft() const override { return m_nMoves > 0; }
     bool isBonusPhase() const override { return m_bBonusPhase; }
     eng::Node* screenNode() override { return this; }
     int goalCount() const override { return m_nGoalCount; }

@@ -218,6 +218,23 @@ TEST(Session, OutOfMovesWithAGoalOpenFails) {
     EXPECT_EQ(s->m_nGameState, GAME_STATE_PLAYING);
 }
 
+TEST(Session, NoSwapAfterTheLastMoveWhileGoalPiecesFly) {
+    GameWorld w;
+    ASSERT_TRUE(w.open(redLine("1", "10")));
+    ASSERT_TRUE(w.waitForTouches());
+    w.swap(2, 0, DIR_RIGHT);
+    GameLayer* s = w.screen();
+    // The board takes touches again before the reds reach the panel and the
+    // session sees the moves run out; the blue swap there must not be made.
+    ASSERT_TRUE(w.waitForTouches());
+    ASSERT_EQ(s->m_nGameState, GAME_STATE_PLAYING);
+    w.swap(3, 2, DIR_RIGHT);
+    EXPECT_EQ(s->m_nMoves, 0);
+    EXPECT_EQ(w.board()->getObject(KIND_CANDY, cellIndex(3, 2))->m_nType, CANDY_BLUE);
+    w.seconds(3);
+    EXPECT_EQ(s->m_nGameState, GAME_STATE_FAILED);
+}
+
 // Reshuffling keeps the pieces: with too few candies no reshuffle can give a
 // move, and the level must end instead of reshuffling for ever.
 TEST(Session, ABoardThatCanNeverMoveAgainFailsTheLevel) {
