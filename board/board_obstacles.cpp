@@ -179,6 +179,8 @@ void GameBoard::replaceCandy(eng::Node* sprite, int cell, int type) {
 
 void GameBoard::processBeeMakeMaskSurround() {
     static const int kAround[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+    // Bees get ready only after a move: while the board waits, skip the snapshot and its heap use.
+    if (!g_pObjects[KIND_BEE].any([](const CandyBlock* bee) { return bee->m_bBeeReady; })) return;
     for (auto& [cell, bee] : g_pObjects[KIND_BEE].entries()) {
         if (!bee->m_bBeeReady || cell < 0 || cell >= CELL_COUNT) continue;
         bee->m_bBeeReady = false;

@@ -1,5 +1,5 @@
-// The shipped starter levels load cleanly and together cover every layer,
-// property, piece family and mode.
+// The shipped levels of the teaching order (1..50) load cleanly and together
+// cover every layer, property, piece family and mode.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,10 +10,12 @@
 #include "level/level_classification.hpp"
 #include "level/levels_data.hpp"
 
+constexpr int kTeachingLevels = 50;
+
 TEST(StarterLevels, LoadCleanlyAndCoverTheGame) {
   std::set<std::string> layers, properties;
   std::set<int> types, modes;
-  for (int n = 1; n <= 12; ++n) {
+  for (int n = 1; n <= kTeachingLevels; ++n) {
     const std::string path = std::string(GLACEY_RES_DIR) + "/Glacey_res/levels/" + std::to_string(n) + ".tmx";
     auto loaded = eng::TmxMap::loadFile(path);
     ASSERT_TRUE(loaded) << loaded.error;
@@ -38,10 +40,10 @@ TEST(StarterLevels, LoadCleanlyAndCoverTheGame) {
   }
   for (const char* l : {"blocks", "jewels", "masks", "covers", "wall_right", "wall_top", "bee", "conveyor",
                         "conveyor_in_out", "channels", "bottom", "lock_back"})
-    EXPECT_TRUE(layers.count(l)) << "no starter level uses layer " << l;
+    EXPECT_TRUE(layers.count(l)) << "no level of the teaching order uses layer " << l;
   for (const char* p : {"ColorProbability", "Color_Special", "moves", "scores", "target_index", "target_count",
                         "fishes", "lock_info", "boss_mode", "rocket_maintarget_info", "splitter_info"})
-    EXPECT_TRUE(properties.count(p)) << "no starter level uses property " << p;
+    EXPECT_TRUE(properties.count(p)) << "no level of the teaching order uses property " << p;
   EXPECT_EQ(modes, (std::set<int>{LEVEL_COLLECT, LEVEL_CAKE, LEVEL_FISH, LEVEL_BOSS}));
   // One piece of each family placed somewhere.
   const int families[][2] = {{7, 24}, {25, 28}, {29, 29}, {30, 30}, {31, 35}, {36, 36}, {38, 43}, {44, 45},
@@ -50,6 +52,6 @@ TEST(StarterLevels, LoadCleanlyAndCoverTheGame) {
   for (auto& f : families) {
     bool any = false;
     for (int t = f[0]; t <= f[1]; ++t) any |= types.count(t) != 0;
-    EXPECT_TRUE(any) << "no starter level places a piece of " << f[0] << ".." << f[1];
+    EXPECT_TRUE(any) << "no level of the teaching order places a piece of " << f[0] << ".." << f[1];
   }
 }

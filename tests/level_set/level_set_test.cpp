@@ -68,11 +68,15 @@ TEST_F(LevelSet, ModesAreTheIntendedOnes) {
 
 namespace {
 
-// The lessons a level's board or mode asks the player to know.
+// The lessons a level's board or mode asks the player to know (ready-made
+// specials included; a combo is two of them side by side).
 std::set<std::string> mechanicsOf(const eng::TmxMap& map, const LevelRecord& r) {
   std::set<std::string> out;
   auto add = [&](int t) {
-    if (t == CANDY_COVER_1) out.insert("ice");
+    if (isStripedType(t)) out.insert(specialVariant(t) == 2 ? "cross" : "striped");
+    else if (t == CANDY_ROCKET) out.insert("rocket");
+    else if (t == CANDY_COLOR_WIPE) out.insert("wipe");
+    else if (t == CANDY_COVER_1) out.insert("ice");
     else if (t == CANDY_COVER_2) out.insert("double_ice");
     else if (t >= CANDY_WALL_RIGHT_1 && t <= CANDY_WALL_TOP_2) out.insert("walls");
     else if (t == CANDY_WALL_RIGHT_FIXED || t == CANDY_WALL_TOP_FIXED) out.insert("steel_walls");
@@ -92,6 +96,9 @@ std::set<std::string> mechanicsOf(const eng::TmxMap& map, const LevelRecord& r) 
       for (const LevelGrid* g : {&r.nJewels, &r.nCovers, &r.nMasks, &r.nWallRight, &r.nWallTop}) add((*g)[c][row]);
       if (r.nConveyor[c][row] >= 0) out.insert("belts");
       if (r.nChannels[c][row] >= 0 && r.nBlocks[c][row] < 0) out.insert("channels");
+      const bool special = isStripedType(r.nJewels[c][row]) || r.nJewels[c][row] == CANDY_ROCKET ||
+                           r.nJewels[c][row] == CANDY_COLOR_WIPE;
+      if (special && c + 1 < LEVEL_GRID_SIZE && isStripedType(r.nJewels[c + 1][row])) out.insert("combo");
     }
   if (r.nLockBackCount > 0) out.insert("locks");
   const int mode = classifyLevel(map);
@@ -103,7 +110,13 @@ std::set<std::string> mechanicsOf(const eng::TmxMap& map, const LevelRecord& r) 
 
 }  // namespace
 
-TEST_F(LevelSet, EveryMechanicIsTaughtAtOrBeforeItsFirstLevel) {
+// An introduction level features what it teaches alone: nothing else but
+// what that needs (fish lie under ice, a combo is made of specials). Lessons
+// of boosters and of the first swap have nothing on the board to show.
+TEST_F(LevelSet, EveryMechanicIsTaughtByOneLevelFeaturingItAloneAtOrBeforeItsFirstLevel) {
+  const std::map<std::string, std::set<std::string>> companions = {
+      {"fish", {"ice", "double_ice"}}, {"combo", {"striped", "cross"}}};
+  const std::set<std::string> offBoard = {"swap", "collect", "hammer", "bomb", "shovel", "rainbow", "more_moves"};
   std::set<std::string> taught;
   for (int n = 1; n <= 150; ++n) {
     auto loaded = eng::TmxMap::loadFile(kLevelDir + "/" + std::to_string(n) + ".tmx");
@@ -111,9 +124,23 @@ TEST_F(LevelSet, EveryMechanicIsTaughtAtOrBeforeItsFirstLevel) {
     std::vector<std::string> problems, unknown;
     auto record = LevelsData::recordFromMap(*loaded.map, problems);
     ASSERT_TRUE(record) << n;
-    for (const auto& key : lessonsOfLevel(*loaded.map, &unknown)) taught.insert(key);
+    const auto keys = lessonsOfLevel(*loaded.map, &unknown);
     for (const auto& key : unknown) ADD_FAILURE() << "level " << n << " teaches no such lesson " << key;
-    for (const auto& m : mechanicsOf(*loaded.map, *record))
+    const auto mechanics = mechanicsOf(*loaded.map, *record);
+    std::set<std::string> allowed;
+    for (const auto& key : keys) {
+      EXPECT_FALSE(taught.count(key)) << "level " << n << " teaches " << key << " again";
+      EXPECT_TRUE(offBoard.count(key) || mechanics.count(key)) << "level " << n << " teaches " << key
+                                                                << " without featuring it";
+      allowed.insert(key);
+      if (auto it = companions.find(key); it != companions.end()) allowed.insert(it->second.begin(), it->second.end());
+      taught.insert(key);
+    }
+    for (const auto& m : mechanics) {
       EXPECT_TRUE(taught.count(m)) << "level " << n << " has " << m << " before any level teaches it";
+      if (!keys.empty()) {
+        EXPECT_TRUE(allowed.count(m)) << "level " << n << " introduces " << keys.front() << " beside " << m;
+      }
+    }
   }
 }

@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Plain collect, cake, fish, boss, conveyor, rocket, bees and splitters,
-// locks, channels, fish with bees on a conveyor.
-constexpr int LEVELS[] = {1, 4, 5, 7, 8, 10, 11, 21, 28, 70};
+// Plain collect, cake, fish, boss, belts (one turning), rocket pads,
+// splitters, fish with bees and locks, channels, fish with bees on a conveyor.
+constexpr int LEVELS[] = {1, 9, 14, 21, 41, 44, 48, 50, 31, 70};
 constexpr long SEEDS[] = {1, 7};
 // Some match, some are refused; either way the board runs through its steps.
 constexpr const char* SWAPS = "3,3,up;4,4,left;5,2,right;2,5,down;6,6,up;4,3,right;3,5,left";

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Writes the level set res/Glacey_res/levels/13.tmx .. 300.tmx and modes.txt.
+"""Writes the level set res/Glacey_res/levels/2.tmx .. 300.tmx and modes.txt.
 
-Levels 1..12 are the hand-made starter levels of make_levels.py (left as they
-are). Levels 13..150 are the map's levels: a difficulty curve that first shows
-each obstacle family alone and then combines them, with a harder level at every
-tenth. Levels 151..300 are never offered by the map but are classified at
-start; they are a second, harder cycle built the same way with other seeds.
+Level 1 is the hand-made first level of make_levels.py. Levels 2..50 follow
+the teaching order (teaching_order.py): each mechanic introduced by a small
+level featuring it alone, combining levels in between. Levels 51..150, the
+rest of the map, combine the obstacle families along a difficulty curve with a
+harder level at every tenth. Levels 151..300 are never offered by the map but
+are classified at start; they are a second, harder cycle built the same way
+with other seeds.
 
 Every level comes from its own random generator seeded with its number, so the
 set is reproducible and one level can be changed without moving the others.
@@ -21,9 +23,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from make_levels import Level, TUNED_MOVES, levels as starter_levels  # noqa: E402
+from teaching_order import PLAN, SPECIALS  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "res", "Glacey_res", "levels")
-FIRST_LEVEL, LAST_MAP_LEVEL, LAST_LEVEL = 13, 150, 300
+FIRST_LEVEL, LAST_MAP_LEVEL, LAST_LEVEL = 2, 150, 300
 
 COLLECT, CAKE, FISH, BOSS = "COLLECT", "CAKE", "FISH", "BOSS"
 
@@ -37,7 +40,8 @@ CHOCOLATE = 97
 DEAD_WEIGHT = 98
 PAD, LAUNCHER = 99, 101
 HONEYCOMB = 102
-WALL_R1, WALL_T1, WALL_R2, WALL_T2, WALL_R_FIXED = 38, 39, 40, 41, 42
+WALL_R1, WALL_T1, WALL_R2, WALL_T2, WALL_R_FIXED, WALL_T_FIXED = 38, 39, 40, 41, 42, 43
+ROW_STRIPED, CROSS, ROCKET, COLOR_WIPE = 7, 9, 29, 30  # red ones; +3 per colour for the striped and cross
 SPLITTER_BIG = 96
 CAKES = (25, 26, 27, 28)
 FISH1, FISH2 = 46, 47
@@ -300,12 +304,8 @@ class Board:
 
 def mode_of(number):
     """The intended mode: mostly collect, cakes, fish and the boss spread evenly."""
-    fixed = {13: COLLECT, 14: COLLECT, 15: CAKE, 16: COLLECT, 17: COLLECT, 18: FISH, 19: COLLECT,
-             20: COLLECT, 21: COLLECT, 22: BOSS, 23: COLLECT, 24: COLLECT, 25: COLLECT, 26: CAKE,
-             27: COLLECT, 28: COLLECT, 29: FISH, 30: BOSS, 31: COLLECT, 32: COLLECT, 33: COLLECT,
-             34: COLLECT, 35: COLLECT}
-    if number in fixed:
-        return fixed[number]
+    if number in PLAN:
+        return PLAN[number].mode
     t = (number - 1) % 150 + 1
     decade = (t - 1) // 10
     pos = t % 10
@@ -315,11 +315,6 @@ def mode_of(number):
             8: CAKE if decade % 2 else COLLECT, 9: COLLECT}[pos]
 
 
-# Families shown alone first (level number: family). From 36 on they combine.
-INTRO = {13: "plain", 14: "walls", 16: "sandwich", 17: "masks", 19: "chocolate", 20: "covers",
-         21: "locks", 23: "jewel_blocks", 24: "candles", 25: "conveyor", 27: "pinatas",
-         28: "channels", 31: "dead_weight", 32: "rocket_pads", 33: "bees", 34: "splitters",
-         35: "hard_walls"}
 FAMILIES = ["walls", "sandwich", "masks", "chocolate", "covers", "locks", "jewel_blocks", "candles",
             "conveyor", "pinatas", "dead_weight", "rocket_pads", "bees", "splitters", "hard_walls"]
 # Families that never stand in a cake's way.
@@ -338,11 +333,13 @@ def difficulty(number):
         d += 0.15
     return min(d, 1.15)
 
-
-def known_families(number):
-    if number > LAST_MAP_LEVEL:
-        return list(FAMILIES)
-    return [f for n, f in INTRO.items() if n < number and f in FAMILIES]
+# The family that places each board mechanic of the teaching order (lesson
+# keys); channels come with the board's shape.
+FAMILY_OF_LESSON = {"ice": "covers", "double_ice": "covers", "walls": "walls", "steel_walls": "hard_walls",
+                    "sandwich": "sandwich", "nets": "masks", "locks": "locks", "chocolate": "chocolate",
+                    "jewel_blocks": "jewel_blocks", "pinata": "pinatas", "candles": "candles",
+                    "belts": "conveyor", "dead_weight": "dead_weight", "rocket_pads": "rocket_pads",
+                    "bees": "bees", "splitter": "splitters"}
 
 
 class Work:
@@ -359,7 +356,7 @@ def lower_rows(b, rows):
     return [(c, r) for (c, r) in b.cells() if r < rows]
 
 
-def add_walls(b, rng, d, work, hard=False):
+def add_walls(b, rng, d, work, hard=False, steel_only=False):
     """Short wall segments on inner edges; top walls at most two side by side."""
     n = 2 + int(d * 6)
     cells = b.cells()
@@ -372,19 +369,22 @@ def add_walls(b, rng, d, work, hard=False):
         if rng.random() < 0.5:
             if b.exists(c + 1, r) and (c, r) not in placed_right and c + 1 < b.w - c:
                 kind = WALL_R_FIXED if hard and rng.random() < 0.4 else (WALL_R2 if strong else WALL_R1)
+                if steel_only:
+                    kind = WALL_R_FIXED
                 for cell in {(c, r), (b.w - 2 - c, r)}:
                     if b.exists(cell[0] + 1, cell[1]) and b.try_wall("wall_right", cell, kind):
                         placed_right.add(cell)
         else:
             if (b.exists(c, r + 1) and not any((c + dc, r) in placed_top for dc in (-2, -1, 1, 2))
                     and r + 1 < b.h - 1):
-                if b.try_wall("wall_top", (c, r), WALL_T2 if strong else WALL_T1):
+                kind = WALL_T_FIXED if steel_only else (WALL_T2 if strong else WALL_T1)
+                if b.try_wall("wall_top", (c, r), kind):
                     placed_top.add((c, r))
     work.moves += 0.12 * n
 
 
-def add_covers(b, rng, d, work, goal=True):
-    """A symmetric patch of ice; double ice as levels rise."""
+def add_covers(b, rng, d, work, goal=True, double_share=None):
+    """A symmetric patch of ice; double ice as levels rise (or in double_share of its cells)."""
     cells = [cl for cl in b.cells() if cl not in b.jewels]
     cy = rng.randint(1, max(1, b.h - 4))
     band = rng.choice([2, 3])
@@ -393,7 +393,7 @@ def add_covers(b, rng, d, work, goal=True):
         patch += [(c, r) for (c, r) in cells if r < cy and min(c, b.w - 1 - c) <= 1]
     layers = 0
     for cell in patch:
-        double = rng.random() < 0.2 + 0.6 * d
+        double = rng.random() < (0.2 + 0.6 * d if double_share is None else double_share)
         b.lv.put("covers", [cell], COVER2 if double else COVER1)
         layers += 2 if double else 1
     work.moves += layers / 2.6
@@ -537,7 +537,7 @@ def add_conveyor(b, rng, d, work):
         if any(abs(r - m) < 2 for m in made):
             continue
         cells = [(c, r) for c in range(1, b.w - 1)]
-        if any(cl in b.jewels or cl in b.lock_cells for cl in cells):
+        if any(cl in b.jewels or cl in b.lock_cells or cl in b.belts for cl in cells):
             continue
         b.belts |= set(cells)
         if rng.random() < 0.5:
@@ -549,6 +549,19 @@ def add_conveyor(b, rng, d, work):
         made.append(r)
     work.moves += 0.8 * len(made)
     return None
+
+
+def add_turning_belt(b):
+    """A belt up the right column that turns left along a row (the straight
+    ones of add_conveyor run along rows only)."""
+    c, top = b.w - 1, 3
+    up = [(c, r) for r in range(1, top)]
+    along = [(x, top) for x in (c - 1, c - 2)]
+    if not all(b.exists(*cl) and b.free(cl) for cl in up + [(c, top)] + along):
+        return
+    b.belts |= set(up + [(c, top)] + along)
+    b.lv.put("conveyor", up, 5).put("conveyor", [(c, top)], 9).put("conveyor", along, 4)
+    b.lv.put("conveyor_in_out", [up[0]], 3).put("conveyor_in_out", [along[-1]], 0)
 
 
 def add_dead_weight(b, rng, d, work):
@@ -605,13 +618,13 @@ def add_bees(b, rng, d, work):
     return None
 
 
-def add_splitters(b, rng, d, work):
+def add_splitters(b, rng, d, work, aim=False):
     cells = [cl for cl in b.cells() if cl[1] >= b.h // 2 and b.free(cl)]
     rng.shuffle(cells)
     n = 1 + int(d * 2)
     for cell in cells[:n]:
         b.jewels[cell] = rng.choice([94, 95, SPLITTER_BIG])
-    if rng.random() < 0.5:
+    if rng.random() < 0.5 or aim:
         # the big splitters aim at the lower half
         b.lv.props["splitter_info"] = "2:0,0,%d,%d" % (b.w - 1, max(0, b.h // 2 - 1))
     work.moves += 0.6 * n
@@ -624,17 +637,26 @@ def build(number):
     rng = random.Random(number * 7919 + 13)
     mode = mode_of(number)
     d = difficulty(number)
-    intro = INTRO.get(number)
+    plan = PLAN.get(number)
     hard = number % 10 == 0
+    # lesson keys of what the board features: an introduction's own, or what a combining level combines
+    featured = ([k for k in plan.teach.split(",") if k] or list(plan.combines)) if plan else []
 
     # board
     w = rng.choice([8, 9, 9, 9]) if d < 0.5 else rng.choice([7, 8, 9, 9, 10, 11])
     h = rng.choice([8, 9, 9]) if d < 0.5 else rng.choice([7, 8, 9, 9, 10])
-    if intro == "channels":
+    if "channels" in featured:
         shape_fn = shape_frame_channels
-        w, h = 9, 9
-    elif number <= 25:
+        w, h = (8, 8) if plan.teach else (9, 9)
+    elif plan and plan.teach:
+        # an introduction: a small friendly board
+        shape_fn = rng.choice([shape_full, shape_cut_corners])
+        w, h = rng.choice([7, 8]), 8
+        if "belts" in featured:
+            shape_fn = shape_full  # room for a belt that turns at the edge
+    elif plan:
         shape_fn = rng.choice(EASY_SHAPES)
+        w, h = rng.choice([8, 9]), rng.choice([8, 9])
     elif d < 0.5:
         shape_fn = rng.choice(EASY_SHAPES + MID_SHAPES)
     else:
@@ -676,13 +698,16 @@ def build(number):
     b.lv.props["ColorProbability"] = ",".join(["10"] * colours)
 
     # obstacle families
-    if intro:
-        fams = [] if intro in ("plain", "channels") else [intro]
-    elif number <= 22:  # the first cake, fish and boss levels of the set stay plain
+    if plan:
         fams = []
+        for key in featured:
+            fam = FAMILY_OF_LESSON.get(key)
+            if key == "steel_walls" and plan.teach:
+                fam = "steel_walls"
+            if fam and fam not in fams:
+                fams.append(fam)
     else:
         pool = {CAKE: CAKE_FAMILIES, FISH: FISH_FAMILIES}.get(mode, FAMILIES)
-        pool = [f for f in pool if f in known_families(number)]
         k = min(len(pool), 1 + int(d * 2.6) + (1 if hard else 0))
         fams = rng.sample(pool, k)
     work = Work()
@@ -696,11 +721,17 @@ def build(number):
         res = None
         before = work.moves
         if fam == "walls":
-            add_walls(b, rng, d, work)
+            # an introduction shows a few more than its low difficulty would
+            add_walls(b, rng, max(d, 0.4) if plan and plan.teach else d, work)
         elif fam == "hard_walls":
             add_walls(b, rng, max(d, 0.6), work, hard=True)
+        elif fam == "steel_walls":
+            add_walls(b, rng, 0.4, work, steel_only=True)
         elif fam == "covers":
-            res = add_covers(b, rng, d, work, goal=mode == COLLECT)
+            share = None
+            if plan:  # thick ice only once it is taught, and all of it where it is taught
+                share = (1.0 if plan.teach else 0.5) if "double_ice" in featured else 0.0
+            res = add_covers(b, rng, d, work, goal=mode == COLLECT, double_share=share)
         elif fam == "masks":
             res = add_masks(b, rng, d, work)
         elif fam == "sandwich":
@@ -716,6 +747,8 @@ def build(number):
         elif fam == "locks":
             add_locks(b, rng, d, work, colours)
         elif fam == "conveyor":
+            if plan and plan.teach:
+                add_turning_belt(b)
             add_conveyor(b, rng, d, work)
         elif fam == "dead_weight":
             add_dead_weight(b, rng, d, work)
@@ -724,13 +757,14 @@ def build(number):
         elif fam == "bees":
             add_bees(b, rng, d, work)
         elif fam == "splitters":
-            add_splitters(b, rng, d, work)
+            add_splitters(b, rng, d, work, aim=plan is not None and bool(plan.teach))
         if res and mode == COLLECT and len(goals) < 2:
             goals.append((res[1], res[2]))
         elif work.moves > before:
             # an obstacle that is no goal only stands in the way
             work.moves = before + 0.3 * (work.moves - before)
     work.moves = max(work.moves, 0)
+    add_ready_specials(b, [k for k in featured if k in SPECIALS], colours)
 
     # moves: the goals' work plus spare moves that shrink as levels rise
     slack = 1.75 - 0.55 * min(d, 1.0) - (0.1 if hard else 0.0)
@@ -771,6 +805,8 @@ def build(number):
                 extra *= 0.5
             total = int(extra * per_move)
             each = max(10, int(round(total / len(colour_goals) / 5.0)) * 5)
+            if any(k in SPECIALS for k in featured):
+                each = max(each, 25)  # one blast of the ready-made special must not meet the goals
             for t in colour_goals:
                 goals.append((t, each))
             extra = each * len(colour_goals) / per_move
@@ -785,6 +821,12 @@ def build(number):
     moves = min(moves, 50)
     moves = TUNED_MOVES.get(number, moves)
     b.lv.props["moves"] = str(moves)
+    if plan and plan.teach:
+        b.lv.props["teach"] = plan.teach
+    colour_targets = [t for t in b.lv.props["target_index"].split(",") if 1 <= int(t) <= colours]
+    if "rainbow" in featured and colour_targets:
+        # twice as many of a goal colour: one tap of the rainbow clears a lot
+        b.lv.props["Color_Special"] = "%s,20" % colour_targets[0]
 
     # stars: the score a fair player makes while reaching the goals, and more
     e = max(est, 6.0) * 800 * size + work.score
@@ -794,6 +836,20 @@ def build(number):
     for cell, t in sorted(b.jewels.items()):
         b.lv.put("jewels", [cell], t)
     return b.lv, mode
+
+
+def add_ready_specials(b, keys, colours):
+    """A ready-made special candy in the middle of the board (a combo: a
+    striped candy beside a cross, to be swapped with each other)."""
+    c, r = b.w // 2, b.h // 2
+    for key in keys:
+        colour = (c + r) % colours  # 0-based
+        if key == "combo":
+            b.jewels[(c - 1, r)] = ROW_STRIPED + 3 * colour
+            b.jewels[(c, r)] = CROSS + 3 * ((colour + 1) % colours)
+        else:
+            b.jewels[(c, r)] = {"striped": ROW_STRIPED + 3 * colour, "cross": CROSS + 3 * colour,
+                                "rocket": ROCKET, "wipe": COLOR_WIPE}[key]
 
 
 def fish_areas(b, rng, count, d):
