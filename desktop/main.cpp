@@ -6,12 +6,14 @@
 #include "desktop/command_line.hpp"
 #include "desktop/exit_question.hpp"
 #include "desktop/first_scene.hpp"
+#include "desktop/frame_cost_report.hpp"
 #include "desktop/frame_loop.hpp"
 #include "desktop/play_session.hpp"
 #include "desktop/resource_root.hpp"
 #include "engine/clock.hpp"
 #include "engine/director.hpp"
 #include "engine/scene.hpp"
+#include "engine/thread_cpu_clock.hpp"
 #include "level/levels_data.hpp"
 #include "sdl_backend.hpp"
 
@@ -51,26 +53,40 @@ int renderScreenshot(FrameLoop& loop, eng::Director& director, eng::SdlBackend& 
 }
 
 void runWindowed(FrameLoop& loop, eng::Director& director, eng::SdlBackend& backend, const PlaySession& session) {
+    // GLACEY_REPORT_FPS=1: a line of per-frame costs every 5 s, and the frame rate on exit.
+    const char* reportFlag = std::getenv("GLACEY_REPORT_FPS");
+    const bool report = reportFlag && *reportFlag == '1';
+    FrameCostReport costs;
     eng::RealClock clock;
     double busy = 0; // seconds spent in frames (not waiting for the next one)
     while (!backend.quitRequested() && !director.isEnded() && !session.done(loop.currentStep())) {
         const double start = clock.now();
+        const double startCpu = eng::threadCpuSeconds();
+        const unsigned long long drawnBefore = loop.framesDrawn();
         loop.frame(start);
+        const double cpu = eng::threadCpuSeconds() - startCpu;
         busy += clock.now() - start;
+        if (report && loop.framesDrawn() > drawnBefore) {
+            // What the backend did not spend drawing and presenting went on the steps' updates.
+            const eng::SdlFrameCost& drawn = backend.lastFrameCost();
+            const FrameCost cost{std::max(0.0, cpu - drawn.submitSeconds - drawn.presentSeconds), drawn.submitSeconds,
+                                 drawn.presentSeconds, drawn.batches};
+            if (const std::string line = costs.add(cost, clock.now()); !line.empty())
+                std::fprintf(stderr, "glacey: %s\n", line.c_str());
+        }
         // Vsync usually paces us; without it, wait for the next step to fall due.
         const double left = loop.nextStepTime() - clock.now();
         if (left > 0.002) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.001));
     }
-    // GLACEY_REPORT_FPS=1 prints the average frame rate on exit (for measuring the renderer).
-    if (const char* report = std::getenv("GLACEY_REPORT_FPS"); report && *report == '1') {
+    if (report) {
         const double seconds = clock.now();
         std::fprintf(stderr,
                      "glacey: %llu frames drawn, %llu game steps in %.2f s: %.1f frames per second, "
-                     "%.2f ms of main thread per frame, %.1f draw batches per frame (%s renderer)\n",
+                     "%.2f ms of main thread per frame, %.1f draw batches per frame (%s renderer); %s\n",
                      loop.framesDrawn(), loop.currentStep(), seconds, loop.framesDrawn() / std::max(seconds, 1e-9),
                      1000 * busy / std::max<double>(1, loop.framesDrawn()),
                      double(backend.batchesDrawn()) / std::max<double>(1, loop.framesDrawn()),
-                     backend.rendererName().c_str());
+                     backend.rendererName().c_str(), costs.total().c_str());
     }
 }
 

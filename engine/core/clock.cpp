@@ -1,7 +1,9 @@
-// The wall clock.
+// The wall clock and the thread's processor clock.
 #include <chrono>
+#include <ctime>
 
 #include "engine/clock.hpp"
+#include "engine/thread_cpu_clock.hpp"
 
 namespace eng {
 
@@ -16,5 +18,13 @@ long long steadyNanos() {
 RealClock::RealClock() : m_startNanos(steadyNanos()) {}
 
 double RealClock::now() const { return double(steadyNanos() - m_startNanos) * 1e-9; }
+
+double threadCpuSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+#endif
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
 
 }  // namespace eng

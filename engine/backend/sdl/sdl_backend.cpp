@@ -2,6 +2,7 @@
 
 #include "engine/director.hpp"
 #include "engine/silent_audio_engine.hpp"
+#include "engine/thread_cpu_clock.hpp"
 #include "sdl_atlas.hpp"
 #include "sdl_audio_engine.hpp"
 #include "sdl_text_rasterizer.hpp"
@@ -76,9 +77,20 @@ SDL_BlendMode toSdl(const BlendFunc& b) {
 
 } // namespace
 
+// A pixel rectangle a draw is clipped to; `whole` is no clip at all.
+struct SdlBackend::PixelClip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool whole = true;
+    bool operator==(const PixelClip&) const = default;
+    bool contains(float minX, float minY, float maxX, float maxY) const {
+        return whole || (minX >= float(x0) && minY >= float(y0) && maxX <= float(x1) && maxY <= float(y1));
+    }
+};
+
 struct SdlBackend::Batch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    PixelClip clip;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -89,7 +101,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options,
     return b;
 }
 
-SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_options(options), m_batch(std::make_unique<Batch>()) {
+SdlBackend::SdlBackend(const SdlBackendOptions& options)
+    : m_options(options), m_batch(std::make_unique<Batch>()), m_appliedClip(std::make_unique<PixelClip>()) {
     setResourceRoot(options.resourceRoot);
     setDesignResolution(options.designSize);
 }
@@ -97,6 +110,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_options(options), m
 bool SdlBackend::open(std::string& error) {
     if (m_options.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Queue draws until the frame is shown, on every renderer: SDL turns this
+    // off when a renderer is named (SDL_RENDER_DRIVER), and then rasterises
+    // inside each call, which would hide where the frame's time goes.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Touches arrive as real touch events; mouse events made from them are dropped below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -364,8 +381,17 @@ Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string
 }
 
 void SdlBackend::beginFrame(const Color4B& c) {
+    m_frameStartCpu = threadCpuSeconds();
+    m_frameStartBatches = m_batchesDrawn;
     updateViewport();
     m_clips.clear();
+    m_clipRects.clear();
+    int w = 0, h = 0;
+    if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    m_outputWidth = w;
+    m_outputHeight = h;
+    if (!m_options.rasterise) return;
+    *m_appliedClip = PixelClip();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -377,6 +403,10 @@ void SdlBackend::beginFrame(const Color4B& c) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
+// Draws join the open batch while texture and blend match and the clip makes
+// no difference: the same clip, or a draw lying wholly inside both its own
+// clip and the batch's (pieces each under a clip of their own then share one
+// batch). A draw with no pixel inside its clip and the window is dropped.
 void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                                const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) {
     if (!vertices || vertexCount == 0) return;
@@ -384,24 +414,45 @@ void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, s
     SDL_Texture* t = own ? own->sdl() : nullptr;
     if (texture && !t) return; // a texture of another backend (or none made): nothing to draw
     const SDL_BlendMode mode = toSdl(blend);
-    Batch& b = *m_batch;
-    if (!b.vertices.empty() && (b.texture != t || b.blend != mode)) flush();
-    b.texture = t;
-    b.blend = mode;
 
     const Size d = getDesignResolution();
-    const int base = static_cast<int>(b.vertices.size());
+    std::vector<SDL_Vertex>& mapped = m_mapped;
+    mapped.resize(vertexCount);
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        SDL_Vertex s;
+        SDL_Vertex& s = mapped[i];
         const Vec2 p = designToWindow(m_view, d, Vec2(v.x, v.y));
         s.position.x = p.x;
         s.position.y = p.y;
         s.color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         s.tex_coord.x = own ? own->u(v.u) : v.u;
         s.tex_coord.y = own ? own->v(v.v) : v.v;
-        b.vertices.push_back(s);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
+    const PixelClip clip = m_clips.empty() ? PixelClip() : m_clips.back();
+    const int cx0 = clip.whole ? 0 : std::max(0, clip.x0), cy0 = clip.whole ? 0 : std::max(0, clip.y0);
+    const int cx1 = clip.whole ? m_outputWidth : std::min(m_outputWidth, clip.x1);
+    const int cy1 = clip.whole ? m_outputHeight : std::min(m_outputHeight, clip.y1);
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    if (!(maxX > float(cx0) && minX < float(cx1) && maxY > float(cy0) && minY < float(cy1))) return;
+
+    Batch& b = *m_batch;
+    if (!b.vertices.empty()) {
+        const bool sameClip = b.clip == clip || (b.clip.contains(minX, minY, maxX, maxY) &&
+                                                  clip.contains(minX, minY, maxX, maxY));
+        if (b.texture != t || b.blend != mode || !sameClip) flush();
+    }
+    if (b.vertices.empty()) {
+        b.texture = t;
+        b.blend = mode;
+        b.clip = clip;
+    }
+    const int base = static_cast<int>(b.vertices.size());
+    b.vertices.insert(b.vertices.end(), mapped.begin(), mapped.end());
     if (indices && indexCount > 0) {
         for (std::size_t i = 0; i < indexCount; ++i)
             if (indices[i] < vertexCount) b.indices.push_back(base + indices[i]);
@@ -413,57 +464,75 @@ void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, s
 void SdlBackend::flush() {
     Batch& b = *m_batch;
     if (b.vertices.empty()) return;
-    if (b.texture) {
-        if (SDL_SetTextureBlendMode(b.texture, b.blend) != 0) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
-    } else if (SDL_SetRenderDrawBlendMode(m_renderer, b.blend) != 0) {
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (m_options.rasterise) {
+        applyClip(b.clip);
+        if (b.texture) {
+            if (SDL_SetTextureBlendMode(b.texture, b.blend) != 0)
+                SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+        } else if (SDL_SetRenderDrawBlendMode(m_renderer, b.blend) != 0) {
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size()));
     }
-    SDL_RenderGeometry(m_renderer, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                       b.indices.data(), static_cast<int>(b.indices.size()));
     ++m_batchesDrawn;
     b.vertices.clear();
     b.indices.clear();
 }
 
+// Clips take effect with the batches drawn under them (flush).
 void SdlBackend::pushClip(const Rect& rect) {
-    flush();
     const Size d = getDesignResolution();
     const float k = m_view.scale;
     Rect px(m_view.x + rect.origin.x * k, m_view.y + (d.height - rect.origin.y - rect.size.height) * k,
             rect.size.width * k, rect.size.height * k);
-    if (!m_clips.empty()) {
-        const Rect& outer = m_clips.back();
+    if (!m_clipRects.empty()) {
+        const Rect& outer = m_clipRects.back();
         const float x0 = std::max(px.origin.x, outer.origin.x), y0 = std::max(px.origin.y, outer.origin.y);
         const float x1 = std::min(px.origin.x + px.size.width, outer.origin.x + outer.size.width);
         const float y1 = std::min(px.origin.y + px.size.height, outer.origin.y + outer.size.height);
         px = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
     }
-    m_clips.push_back(px);
-    applyClip();
+    m_clipRects.push_back(px);
+    PixelClip c;
+    c.whole = false;
+    c.x0 = static_cast<int>(std::floor(px.origin.x));
+    c.y0 = static_cast<int>(std::floor(px.origin.y));
+    c.x1 = c.x0 + std::max(0, static_cast<int>(std::ceil(px.size.width)));
+    c.y1 = c.y0 + std::max(0, static_cast<int>(std::ceil(px.size.height)));
+    m_clips.push_back(c);
 }
 
 void SdlBackend::popClip() {
-    flush();
     if (!m_clips.empty()) m_clips.pop_back();
-    applyClip();
+    if (!m_clipRects.empty()) m_clipRects.pop_back();
 }
 
-void SdlBackend::applyClip() {
-    if (m_clips.empty()) {
+void SdlBackend::applyClip(const PixelClip& c) {
+    if (c == *m_appliedClip) return;
+    *m_appliedClip = c;
+    if (c.whole) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    const Rect& c = m_clips.back();
-    SDL_Rect r{static_cast<int>(std::floor(c.origin.x)), static_cast<int>(std::floor(c.origin.y)),
-               static_cast<int>(std::ceil(c.size.width)), static_cast<int>(std::ceil(c.size.height))};
-    // SDL treats an empty clip as "no clip"; a 1-pixel clip off screen hides everything instead.
-    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    // Empty clips never get here: their draws are dropped.
+    const SDL_Rect r{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
     SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 void SdlBackend::endFrame() {
     flush();
-    if (!m_target) SDL_RenderPresent(m_renderer);
+    if (m_options.rasterise) applyClip(PixelClip());
+    const double submitted = threadCpuSeconds();
+    // Offscreen there is nothing to show, but the queue is still carried out
+    // every frame rather than piling up until the screenshot reads it.
+    if (m_options.rasterise) {
+        if (m_target) SDL_RenderFlush(m_renderer);
+        else SDL_RenderPresent(m_renderer);
+    }
+    const double shown = threadCpuSeconds();
+    m_lastFrameCost = {submitted - m_frameStartCpu, shown - submitted,
+                       static_cast<unsigned>(m_batchesDrawn - m_frameStartBatches)};
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {

@@ -21,6 +21,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -38,6 +39,19 @@ struct SdlBackendOptions {
     std::string resourceRoot;
     /// Pack pictures into atlas pages (off: one texture each, for comparing).
     bool atlas = true;
+    /// Hand the batches to SDL (off: they are built and counted but never
+    /// drawn, so a benchmark times our own drawing work without the rasteriser).
+    bool rasterise = true;
+};
+
+/// The main thread's processor time of the last drawn frame, by phase.
+struct SdlFrameCost {
+    /// beginFrame to the last batch handed over: our draw pass and its batching.
+    double submitSeconds = 0;
+    /// SDL carrying the frame's queue out and showing it (the software
+    /// renderer rasterises here; a GPU driver mostly hands it on).
+    double presentSeconds = 0;
+    unsigned batches = 0;
 };
 
 class SdlBackend final : public Backend, private Renderer {
@@ -79,6 +93,7 @@ public:
     std::string rendererName() const;
     /// SDL_RenderGeometry calls so far (one per batch).
     unsigned long long batchesDrawn() const { return m_batchesDrawn; }
+    const SdlFrameCost& lastFrameCost() const { return m_lastFrameCost; }
 
 private:
     explicit SdlBackend(const SdlBackendOptions& options);
@@ -92,8 +107,9 @@ private:
     void popClip() override;
     void endFrame() override;
 
+    struct PixelClip;
     void flush();
-    void applyClip();
+    void applyClip(const PixelClip& clip);
     void updateViewport();
     void toggleFullscreen();
     Vec2 windowToDesign(float x, float y) const;
@@ -116,9 +132,16 @@ private:
 
     struct Batch;
     std::unique_ptr<Batch> m_batch;
+    std::vector<SDL_Vertex> m_mapped;  // the draw being added, in window pixels
+    std::unique_ptr<PixelClip> m_appliedClip;  // what the renderer clips to now
+    int m_outputWidth = 0, m_outputHeight = 0;
     std::unique_ptr<SdlAtlas> m_atlas;
     unsigned long long m_batchesDrawn = 0;
-    std::vector<Rect> m_clips; // in pixels, already intersected
+    SdlFrameCost m_lastFrameCost;
+    double m_frameStartCpu = 0;
+    unsigned long long m_frameStartBatches = 0;
+    std::vector<Rect> m_clipRects; // in pixels, already intersected
+    std::vector<PixelClip> m_clips; // the same, rounded as SDL clips
 
     bool m_quit = false;
     bool m_inBackground = false;

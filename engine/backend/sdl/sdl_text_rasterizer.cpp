@@ -1,5 +1,7 @@
 #include "sdl_text_rasterizer.hpp"
 
+#include "engine/data_file.hpp"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -97,17 +99,28 @@ SdlTextRasterizer::~SdlTextRasterizer() {
     if (m_ready) TTF_Quit();
 }
 
-TTF_Font* SdlTextRasterizer::font(const std::string& path, int size) {
+TTF_Font* SdlTextRasterizer::font(const std::string& path, int size, int outline) {
     if (!m_ready) return nullptr;
     const std::string full = path.empty()                                ? std::string(kFallbackFont)
                              : (path[0] == '/' || m_root.empty()) ? path
                                                                   : m_root + "/" + path;
-    const auto key = std::make_pair(full, size);
+    const auto key = std::make_tuple(full, size, outline);
     auto it = m_fonts.find(key);
     if (it != m_fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(full.c_str(), size);
+    auto file = m_fontFiles.find(full);
+    std::string problem;
+    if (file == m_fontFiles.end()) {
+        std::string bytes;
+        if (readDataFile(full, bytes, problem) != DataFileStatus::Ok) bytes.clear();
+        file = m_fontFiles.emplace(full, std::move(bytes)).first;
+    }
+    TTF_Font* f = nullptr;
+    if (!file->second.empty())
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size())), 1, size);
     if (!f && m_reported.insert(full).second)
-        std::fprintf(stderr, "glacey: cannot open font %s: %s\n", full.c_str(), TTF_GetError());
+        std::fprintf(stderr, "glacey: cannot open font %s: %s\n", full.c_str(),
+                     file->second.empty() ? (problem.empty() ? "cannot read it" : problem.c_str()) : TTF_GetError());
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
     m_fonts[key] = f;
     return f;
 }
@@ -128,7 +141,6 @@ int SdlTextRasterizer::inkBelowLine(TTF_Font* f) {
 }
 
 bool SdlTextRasterizer::layout(const TextRequest& r, TTF_Font* f, Layout& out) {
-    TTF_SetFontOutline(f, 0);
     out.pad = std::max(0, r.outlineWidth);
     const int wrap = r.dimensions.width > 0 ? static_cast<int>(r.dimensions.width) - 2 * out.pad : 0;
     out.lines = breakLines(f, r.text, wrap);
@@ -161,7 +173,8 @@ Size SdlTextRasterizer::measure(const TextRequest& r) {
 }
 
 bool SdlTextRasterizer::rasterize(const TextRequest& r, ImageData& out) {
-    TTF_Font* f = font(r.fontPath, std::max(1, static_cast<int>(std::lround(r.pointSize))));
+    const int size = std::max(1, static_cast<int>(std::lround(r.pointSize)));
+    TTF_Font* f = font(r.fontPath, size);
     if (!f) return false;
     Layout l;
     layout(r, f, l);
@@ -183,10 +196,11 @@ bool SdlTextRasterizer::rasterize(const TextRequest& r, ImageData& out) {
     const int boxWidth = out.width - std::abs(sdx);
 
     auto drawPass = [&](int outline, int dx, int dy, const Color4B& colour) {
-        TTF_SetFontOutline(f, outline);
+        TTF_Font* pass = outline > 0 ? font(r.fontPath, size, outline) : f;
+        if (!pass) return;
         for (size_t i = 0; i < l.lines.size(); ++i) {
             if (l.lines[i].empty()) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, l.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s = TTF_RenderUTF8_Blended(pass, l.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
             if (!s) continue;
             int x = l.pad;
             if (r.hAlign == TextHAlignment::Center) x = (boxWidth - l.widths[i]) / 2;
@@ -195,7 +209,6 @@ bool SdlTextRasterizer::rasterize(const TextRequest& r, ImageData& out) {
             blendCoverage(out, s, baseX + x + dx - outline, y + dy - outline, colour);
             SDL_FreeSurface(s);
         }
-        TTF_SetFontOutline(f, 0);
     };
     if (r.shadow) drawPass(l.pad, sdx, sdy, r.shadowColor);
     if (l.pad > 0) drawPass(l.pad, 0, 0, r.outlineColor);

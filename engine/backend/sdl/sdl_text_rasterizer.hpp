@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -34,13 +34,18 @@ private:
         int pad = 0;       // outline width around the glyphs
         int belowLine = 0; // ink of descenders reaching past the font's own line height
     };
-    TTF_Font* font(const std::string& path, int size);
+    // One font object per outline width: SDL_ttf drops a font's glyph cache
+    // whenever its outline is set, so a shared one would load every glyph
+    // from the font file again on each text.
+    TTF_Font* font(const std::string& path, int size, int outline = 0);
     bool layout(const TextRequest& request, TTF_Font* f, Layout& out);
     int inkBelowLine(TTF_Font* f);
 
     std::string m_root;
     bool m_ready = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> m_fonts;
+    // Font files read once and kept in memory for the fonts made from them.
+    std::map<std::string, std::string> m_fontFiles;
     std::set<std::string> m_reported;
     std::map<TTF_Font*, int> m_inkBelow;
 };
