@@ -7,6 +7,7 @@ to the hard tenth, and the whole tooth sinks slowly over the map."""
 import json
 import os
 import subprocess
+import sys
 
 LAST_MAP_LEVEL = 150
 
@@ -17,12 +18,42 @@ def load_report(path):
         return {l["level"]: l for l in json.load(f)["levels"]}
 
 
-def campaign(build, runs, jobs, player, out):
-    """Plays levels 1..LAST_MAP_LEVEL with the bot into the report `out`; its levels by number."""
-    cmd = ["nice", os.path.join(build, "tools", "sim", "glacey-sim"), "--bot", "--level", "1-%d" % LAST_MAP_LEVEL,
-           "--runs", str(runs), "--seed", "1", "--jobs", str(jobs), "--player", player, "--json", out]
-    subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
-    return load_report(out)
+def campaign(build, runs, jobs, player, out, levels=None, seed=1, res_dir=None):
+    """Plays the levels (numbers, default 1..LAST_MAP_LEVEL) with the bot into the
+    report `out`; its levels by number. A run of numbers is one glacey-sim with
+    `jobs` workers; scattered numbers are played one glacey-sim per level,
+    `jobs` at a time, and their reports merged."""
+    levels = sorted(levels or range(1, LAST_MAP_LEVEL + 1))
+    sim = os.path.join(build, "tools", "sim", "glacey-sim")
+
+    def command(spec, workers, path):
+        cmd = ["nice", sim, "--bot", "--level", spec, "--runs", str(runs), "--seed", str(seed),
+               "--jobs", str(workers), "--player", player, "--json", path]
+        return cmd + (["--res-dir", res_dir] if res_dir else [])
+
+    def finished(proc, path):
+        # 1: a run crashed or ended in an error; the report names it and still counts
+        if proc.wait() not in (0, 1):
+            raise subprocess.CalledProcessError(proc.returncode, proc.args)
+        report = load_report(path)
+        for l in report.values():
+            if l.get("first_problem"):
+                print("level %d: %s" % (l["level"], l["first_problem"]), file=sys.stderr)
+        return report
+
+    if levels == list(range(levels[0], levels[-1] + 1)):
+        proc = subprocess.Popen(command("%d-%d" % (levels[0], levels[-1]), jobs, out), stdout=subprocess.DEVNULL)
+        return finished(proc, out)
+    report, waiting, running = {}, list(levels), []
+    while waiting or running:
+        while waiting and len(running) < jobs:
+            n = waiting.pop(0)
+            path = "%s.%d" % (out, n)
+            running.append((path, subprocess.Popen(command(str(n), 1, path), stdout=subprocess.DEVNULL)))
+        path, proc = running.pop(0)
+        report.update(finished(proc, path))
+        os.remove(path)
+    return report
 
 
 def target(level):

@@ -22,7 +22,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_levels import Level, TUNED_MOVES, levels as starter_levels  # noqa: E402
+from make_levels import Level, levels as starter_levels  # noqa: E402
+from level_tuning import apply_tuning  # noqa: E402
 from teaching_order import PLAN, SPECIALS  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "res", "Glacey_res", "levels")
@@ -819,7 +820,6 @@ def build(number):
         b.lv.props["target_index"] = ",".join(str(t) for t, _ in goals)
         b.lv.props["target_count"] = ",".join(str(n) for _, n in goals)
     moves = min(moves, 50)
-    moves = TUNED_MOVES.get(number, moves)
     b.lv.props["moves"] = str(moves)
     if plan and plan.teach:
         b.lv.props["teach"] = plan.teach
@@ -835,6 +835,7 @@ def build(number):
 
     for cell, t in sorted(b.jewels.items()):
         b.lv.put("jewels", [cell], t)
+    apply_tuning(b.lv)
     return b.lv, mode
 
 

@@ -12,10 +12,11 @@ import os
 import sys
 from xml.sax.saxutils import quoteattr
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from level_tuning import apply_tuning  # noqa: E402
 from teaching_order import PLAN  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "res", "Glacey_res", "levels")
 TILE = 128
 
@@ -140,23 +141,8 @@ def levels():
 
     for lv in out:
         lv.props["teach"] = PLAN[lv.number].teach
-        lv.props["moves"] = TUNED_MOVES.get(lv.number, lv.props["moves"])
+        apply_tuning(lv)
     return out
-
-
-def read_tuned_moves(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), "tuned_moves.txt")):
-    """{level: moves} from tuned_moves.txt (written by tune_levels.py)."""
-    tuned = {}
-    if os.path.exists(path):
-        with open(path) as f:
-            for line in f:
-                parts = line.split("#")[0].split()
-                if len(parts) == 2:
-                    tuned[int(parts[0])] = int(parts[1])
-    return tuned
-
-
-TUNED_MOVES = read_tuned_moves()
 
 
 def main():

@@ -1,13 +1,24 @@
 #!/usr/bin/python3
-"""Tunes the moves of the map's levels to the designed curve (level_targets.py).
+"""Tunes the map's levels to the designed curve (level_targets.py).
 
-The bot does not look at the moves it has left, so one campaign with generous
-moves tells, for every run, how many moves it needed to win: the win rate a
-level would have with M moves is the share of runs won within M. For every
-level the tuner picks the fewest moves whose win rate reaches the centre of
-the level's band, writes them to tuned_moves.txt and regenerates the levels.
+Neither bot looks at the moves it has left (the look-ahead bot's values of
+its candidate swaps differ by the moves left only by the same amount for
+every candidate), so one campaign with generous moves tells, for every run,
+how many moves it needed to win: the win rate a level would have with M moves
+is the share of runs won within M. The tuner gives every level the moves
+whose win rate comes closest to the centre of its band.
 
-    /usr/bin/python3 tools/levels/tune_levels.py BUILD_DIR [--runs R] [--jobs J] [--player P]
+Where one move more or less steps over the whole band, the level's colour
+goals (or a boss's health) are scaled as well: the moves each run needed are
+taken as growing with the goals, the scale and moves that come closest to the
+centre are tried in another generous campaign of those levels alone, and the
+moves picked again from what it measured (up to --goal-rounds times).
+
+The trial levels are written to a scratch copy of the resource folder; at the
+end the tuning goes to tuned_moves.txt and both generators rewrite the levels.
+
+    /usr/bin/python3 tools/levels/tune_levels.py BUILD_DIR [--levels A-B] [--runs R] [--jobs J]
+        [--player greedy|lookahead] [--seed S] [--goal-rounds N]
 """
 import argparse
 import math
@@ -15,70 +26,173 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-LEVELS = os.path.join(ROOT, "res", "Glacey_res", "levels")
-TUNED = os.path.join(HERE, "tuned_moves.txt")
+RES = os.path.join(ROOT, "res", "Glacey_res")
 sys.path.insert(0, HERE)
-from level_targets import LAST_MAP_LEVEL, campaign, target  # noqa: E402
+from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
+from level_tuning import TUNED_FILE, has_scalable_goal, read_tuning, write_tuning  # noqa: E402
 
-HEADER = ("# Moves of the map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES\"\n"
-          "# per line. make_levels.py and make_level_set.py give these levels these moves.\n")
-MAX_MOVES = 60
-# Levels whose moves stay as their generator gives them: the very first game
-# keeps its generous moves (and the scripted replays of tests/desktop play it).
+HEADER = ("# The map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES [GOALS%]\" per line\n"
+          "# (tools/levels/level_tuning.py). make_levels.py and make_level_set.py apply it.\n")
+MIN_MOVES, MAX_MOVES = 5, 60
+GOAL_SCALES = [s / 100.0 for s in range(60, 165, 5) if s != 100]
+# Levels left as their generator makes them: the very first game keeps its
+# generous moves (and the scripted replays of tests/desktop play it).
 PINNED = {1}
 
 
-def level_moves(n):
-    with open(os.path.join(LEVELS, "%d.tmx" % n)) as f:
-        return int(re.search(r'name="moves" value="(\d+)"', f.read()).group(1))
+def level_file(res, n):
+    with open(os.path.join(res, "levels", "%d.tmx" % n)) as f:
+        return f.read()
 
 
-def write_tuned(moves):
-    with open(TUNED, "w") as f:
-        f.write(HEADER)
-        for n in sorted(moves):
-            f.write("%d %d\n" % (n, moves[n]))
+def level_property(text, name):
+    return re.search(r'name="%s" value="([^"]*)"' % name, text).group(1)
 
 
-def regenerate():
+def generous(moves):
+    return min(MAX_MOVES, max(moves + 8, math.ceil(1.5 * moves)))
+
+
+def scratch_res(tmp, tuning):
+    """A copy of the resource folder (links to everything but the level files)
+    whose levels carry `tuning`."""
+    def link_all(src, dst, but):
+        os.makedirs(dst)
+        for name in os.listdir(src):
+            if not but(name):
+                os.symlink(os.path.join(src, name), os.path.join(dst, name))
+
+    root = os.path.join(tmp, "res")
+    link_all(os.path.dirname(RES), root, lambda name: name == "Glacey_res")
+    link_all(RES, os.path.join(root, "Glacey_res"), lambda name: name == "levels")
+    levels = os.path.join(root, "Glacey_res", "levels")
+    link_all(os.path.join(RES, "levels"), levels, lambda name: name.endswith(".tmx"))
+    path = os.path.join(tmp, "tuning.txt")
+    write_tuning(tuning, path, HEADER)
+    regenerate(levels, path)
+    return root
+
+
+def regenerate(out=None, tuning_file=None):
+    env = dict(os.environ)
+    env.pop("GLACEY_TUNING", None)
+    if tuning_file:
+        env["GLACEY_TUNING"] = tuning_file
     for script in ("make_levels.py", "make_level_set.py"):
-        subprocess.run([sys.executable, os.path.join(HERE, script)], check=True)
+        subprocess.run([sys.executable, os.path.join(HERE, script)] + ([out] if out else []), check=True, env=env)
+
+
+def rate_within(won, runs, moves, scale=1.0):
+    """The win rate with `moves`. A run of the generous campaign that met its
+    goals with its last pieces still flying to the goal panel has often made
+    one more swap meanwhile (the board takes it), which the tight game would
+    not have needed: so a run won with one move more counts half."""
+    need = [w * scale for w in won]
+    return (sum(1 for w in need if w <= moves + 1e-9) + 0.5 * sum(1 for w in need if moves < w <= moves + 1 + 1e-9)) / runs
+
+
+def closest_moves(won, runs, centre, scale=1.0):
+    """(moves, win rate) with the rate closest to centre; fewer moves among equals."""
+    best = None
+    for m in range(MIN_MOVES, MAX_MOVES + 1):
+        r = rate_within(won, runs, m, scale)
+        if best is None or abs(r - centre) < abs(best[1] - centre) - 1e-9:
+            best = (m, r)
+    return best
+
+
+def in_band(n, rate):
+    low, _, high = target(n)
+    return low <= rate <= high
+
+
+def goal_trial(won, runs, n):
+    """(scale, moves) whose predicted rate comes closest to the centre; the
+    smallest change of the goals among equals."""
+    _, centre, _ = target(n)
+    options = []
+    for s in GOAL_SCALES:
+        m, r = closest_moves(won, runs, centre, s)
+        options.append((abs(r - centre) + 0.02 * abs(s - 1), s, m))
+    _, s, m = min(options)
+    return s, m
+
+
+def play(args, tuning, levels, tag):
+    """The generous campaign of `levels` under `tuning` (whose moves for them
+    are generous); its report is kept in --keep, and read from there again
+    with --reuse."""
+    path = os.path.join(args.keep, tag + ".json")
+    if args.reuse and os.path.exists(path):
+        return load_report(path)
+    with tempfile.TemporaryDirectory(prefix="glacey-tune-") as tmp:
+        res = scratch_res(tmp, tuning)
+        return campaign(args.build, args.runs, args.jobs, args.player, path, levels=levels, seed=args.seed,
+                        res_dir=res)
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
+    ap.add_argument("--levels", default="1-%d" % LAST_MAP_LEVEL, help="A-B, the levels to tune")
     ap.add_argument("--runs", type=int, default=200)
     ap.add_argument("--jobs", type=int, default=6)
-    ap.add_argument("--player", default="greedy")
+    ap.add_argument("--player", default="lookahead")
+    ap.add_argument("--seed", type=int, default=2, help="campaign seed (the balance table plays seed 1)")
+    ap.add_argument("--goal-rounds", type=int, default=2)
+    ap.add_argument("--keep", default=tempfile.gettempdir(), help="folder for the campaigns' reports")
+    ap.add_argument("--reuse", action="store_true", help="read the campaigns' reports kept in --keep")
     args = ap.parse_args()
+    first, last = (int(x) for x in args.levels.split("-"))
+    levels = [n for n in range(max(1, first), min(last, LAST_MAP_LEVEL) + 1) if n not in PINNED]
 
-    current = {n: level_moves(n) for n in range(1, LAST_MAP_LEVEL + 1)}
-    generous = {n: min(MAX_MOVES, max(2 * m, m + 12)) for n, m in current.items() if n not in PINNED}
-    write_tuned(generous)
-    regenerate()
-    report = campaign(args.build, args.runs, args.jobs, args.player, "/tmp/glacey-tune-generous.json")
+    tuning = read_tuning(TUNED_FILE)
+    given = {n: int(level_property(level_file(RES, n), "moves")) for n in levels}
+    goals = {n: tuning.get(n, (0, 100))[1] for n in levels}
+    trial = dict(tuning)
+    trial.update({n: (generous(given[n]), goals[n]) for n in levels})
+    tag = "glacey-tune-%s-%d-%d" % (args.player, levels[0], levels[-1])
+    report = play(args, trial, levels, tag)
 
-    tuned = {}
-    for n in range(1, LAST_MAP_LEVEL + 1):
-        if n in PINNED:
-            continue
-        won = sorted(report[n]["won_moves"])
-        runs = report[n]["runs"]
-        _, centre, _ = target(n)
-        need = math.ceil(centre * runs)
-        if need <= len(won):
-            moves = max(won[need - 1], 5)
-        else:
-            moves = generous[n]  # not even the generous moves reach the band
-            print("level %d: %d of %d runs won with %d moves, below the band" % (n, len(won), runs, moves))
-        tuned[n] = moves
-    write_tuned(tuned)
+    result, rounds = {}, 0
+    while True:
+        retry = []
+        for n in levels:
+            won, runs = sorted(report[n]["won_moves"]), report[n]["runs"]
+            _, centre, _ = target(n)
+            moves, rate = closest_moves(won, runs, centre)
+            result[n] = (moves, goals[n], rate)
+            if in_band(n, rate) or rounds == args.goal_rounds:
+                continue
+            text = level_file(RES, n)
+            if not has_scalable_goal(level_property(text, "target_index"), level_property(text, "target_count")):
+                continue
+            s, m = goal_trial(won, runs, n)
+            goals[n] = max(20, min(300, round(goals[n] * s / 5.0) * 5))
+            retry.append(n)
+            print("level %d: %d moves give %.0f %% (band %.0f-%.0f); trying goals at %d %% (about %d moves)" % (
+                n, moves, 100 * rate, 100 * target(n)[0], 100 * target(n)[2], goals[n], m))
+        if not retry:
+            break
+        rounds += 1
+        trial = dict(tuning)
+        trial.update({n: (generous(max(result[n][0], given[n])), goals[n]) for n in retry})
+        report.update(play(args, trial, retry, "%s-goals-%d" % (tag, rounds)))
+        levels = retry
+
+    for n, (moves, g, rate) in sorted(result.items()):
+        tuning[n] = (moves, g)
+        if not in_band(n, rate):
+            print("level %d: best is %d moves (goals %d %%) at %.0f %%, outside %.0f-%.0f" % (
+                n, moves, g, 100 * rate, 100 * target(n)[0], 100 * target(n)[2]))
+    write_tuning(tuning, TUNED_FILE, HEADER)
     regenerate()
-    print("tuned %d levels; regenerated" % len(tuned))
+    print("tuned %d levels with the %s bot, %d runs each (seed %d); regenerated" % (
+        len(result), args.player, args.runs, args.seed))
 
 
 if __name__ == "__main__":
