@@ -38,6 +38,7 @@ BENCHMARK(BM_BotPlaysWholeLevel)
     ->Unit(benchmark::kMillisecond);
 
 // The same with the look-ahead bot: its cost per move against the greedy one's.
+// Its copies run in child processes, so the rates count wall-clock time.
 void BM_LookAheadPlaysWholeLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     double moves = 0;
@@ -51,7 +52,7 @@ void BM_LookAheadPlaysWholeLevel(benchmark::State& state) {
     }
     state.counters["moves/s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LookAheadPlaysWholeLevel)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookAheadPlaysWholeLevel)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A copy of a settled game by fork that changes nothing and ends: what the
 // copy itself costs per rollout, apart from the play in it.

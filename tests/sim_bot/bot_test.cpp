@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,8 @@ TEST(SimBot, CommandLine) {
         {"--bot --level 5-3", 2},
         {"--bot --level 30 --runs 0", 2},
         {"--bot --level 30 --swaps 1,1,up", 2},
+        {"--bot --level 30 --boosters 1", 2},  // the greedy bot plays none
+        {"--bot --level 30 --player lookahead --boosters -1", 2},
     };
     for (const Case& c : cases) {
         const int rc = std::system((exe + " " + c.args + dir + " > /dev/null 2>&1").c_str());
@@ -182,4 +185,39 @@ TEST(SimBot, LookingAheadFindsTheCascadeTheGreedyBotMisses) {
     EXPECT_EQ(greedy.movesUsed, 1);
     EXPECT_TRUE(ahead.won);
     EXPECT_EQ(ahead.movesUsed, 1);
+}
+
+// Boosters, held one of each: played only when they finish the level on its
+// last moves. One lone red on a board whose refill brings no reds: no swap
+// can collect it, the hammer can. The crafted level of 12 reds in 20 moves
+// is won by swaps, so its boosters stay unspent.
+TEST(SimBot, BoostersOnlyWhenTheyFinishTheLevel) {
+    CraftedRes res;
+    constexpr int LONE_RED = 33;
+    game_test::TestLevel lone{{"2 3 4 5 2 3",  //
+                               "3 4 5 2 3 4",  //
+                               "4 5 2 3 1 5",  //
+                               "5 2 3 4 5 2",  //
+                               "2 2 4 2 4 3"},
+                              {{"moves", "1"}, {"target_index", "1"}, {"target_count", "1"}, {"scores", "100,200,300"}}};
+    res.sandbox.writeLevel(LONE_RED, game_test::tmxText(lone));
+    struct Case {
+        const char* name;
+        int level, boosters;
+        bool won;
+        std::array<int, BOOSTER_COUNT> used;
+    };
+    const Case cases[] = {
+        {"no booster held: the lone red stays", LONE_RED, 0, false, {0, 0, 0, 0, 0}},
+        {"the hammer, cheapest, takes the lone red", LONE_RED, 1, true, {1, 0, 0, 0, 0}},
+        {"a level the swaps win keeps its boosters", LEVEL, 1, true, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const BotRunResult r =
+            playLevelOnce(res.root.string(), c.level, 3, true, false, -1, BotPlayer::LookAhead, c.boosters);
+        EXPECT_EQ(r.error + r.violation, "") << c.name;
+        EXPECT_TRUE(r.decided) << c.name;
+        EXPECT_EQ(r.won, c.won) << c.name;
+        EXPECT_EQ(r.boostersUsed, c.used) << c.name;
+    }
 }

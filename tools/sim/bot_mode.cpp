@@ -41,7 +41,7 @@ namespace {
 // Run `run` of `level` as the options ask, in this process or a worker.
 BotRunResult playRun(const BotOptions& options, int level, int run) {
     return playLevelOnce(options.resDir, level, deriveSeed(options.seed, level, run), options.check, options.draw, -1,
-                         options.player);
+                         options.player, options.boosters);
 }
 
 }  // namespace
@@ -66,7 +66,9 @@ std::string encode(const BotRunResult& r) {
     out.precision(9);  // enough for a float to come back unchanged
     out << r.level << '\t' << r.seed << '\t' << r.won << '\t' << r.decided << '\t' << r.movesGiven << '\t'
         << r.movesUsed << '\t' << r.score << '\t' << r.stars << '\t' << r.boardTime << '\t' << r.playTime << '\t' << r.frames << '\t'
-        << clean(r.error) << '\t' << clean(r.violation) << '\n';
+        << clean(r.error) << '\t' << clean(r.violation) << '\t';
+    for (size_t b = 0; b < r.boostersUsed.size(); ++b) out << (b ? "," : "") << r.boostersUsed[b];
+    out << '\n';
     return out.str();
 }
 
@@ -82,7 +84,7 @@ std::vector<std::string> fields(const std::string& line) {
 
 bool decode(const std::string& line, BotRunResult& r) {
     auto f = fields(line);
-    if (f.size() != 13) return false;
+    if (f.size() != 14) return false;
     r.level = std::atoi(f[0].c_str());
     r.seed = std::atol(f[1].c_str());
     r.won = f[2] == "1";
@@ -96,6 +98,8 @@ bool decode(const std::string& line, BotRunResult& r) {
     r.frames = std::strtoul(f[10].c_str(), nullptr, 10);
     r.error = f[11];
     r.violation = f[12];
+    const std::vector<std::string> used = componentsSeparatedByString(f[13], ",");
+    for (size_t b = 0; b < r.boostersUsed.size() && b < used.size(); ++b) r.boostersUsed[b] = std::atoi(used[b].c_str());
     return true;
 }
 
@@ -123,6 +127,7 @@ BotReport runBot(const BotOptions& options, const std::function<void(int, int)>&
     report.baseSeed = options.seed;
     report.runsPerLevel = options.runs;
     report.checked = options.check;
+    report.boosters = options.boosters;
     const auto start = std::chrono::steady_clock::now();
     const int total = static_cast<int>(options.levels.size()) * options.runs;
     int done = 0;

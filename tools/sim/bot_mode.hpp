@@ -18,6 +18,7 @@ struct BotOptions {
     bool check = false;
     bool draw = false;  // draw every frame (slower; the same results)
     BotPlayer player = BotPlayer::Greedy;
+    int boosters = 0;   // of each booster at the start of every run (the look-ahead bot plays them)
     std::string resDir;
 };
 

@@ -38,24 +38,34 @@ std::string jsonString(const std::string& s) {
     return out + '"';
 }
 
+// Boosters played per run, over all kinds.
+double boostersPerRun(const BotLevelStats& l) {
+    long n = 0;
+    for (long b : l.boostersUsed) n += b;
+    return l.runs ? static_cast<double>(n) / l.runs : 0.0;
+}
+
 }  // namespace
 
 std::string formatTable(const BotReport& report) {
     std::ostringstream out;
     char line[256];
-    std::snprintf(line, sizeof line, "%5s %4s %6s %6s %4s %4s %6s %9s %-15s %7s %7s %5s %5s\n", "level", "runs",
+    const bool boosters = report.boosters > 0;
+    std::snprintf(line, sizeof line, "%5s %4s %6s %6s %4s %4s %6s %9s %-15s %7s %7s %5s %5s", "level", "runs",
                   "win%", "moves", "min", "max", "left", "score", "stars 0/1/2/3", "s/move", "end s", "inv", "err");
-    out << line;
+    out << line << (boosters ? " boosters/run\n" : "\n");
     for (const auto& l : report.levels) {
         const double rate = l.runs ? 100.0 * l.wins / l.runs : 0.0;
         const std::string stars = std::to_string(l.stars[0]) + "/" + std::to_string(l.stars[1]) + "/" +
                                   std::to_string(l.stars[2]) + "/" + std::to_string(l.stars[3]);
-        std::snprintf(line, sizeof line, "%5d %4d %6s %6s %4d %4d %6s %9s %-15s %7s %7s %5s %5d\n", l.level, l.runs,
+        std::snprintf(line, sizeof line, "%5d %4d %6s %6s %4d %4d %6s %9s %-15s %7s %7s %5s %5d", l.level, l.runs,
                       fixed(rate, 1).c_str(), fixed(l.movesMean, 1).c_str(), l.movesMin, l.movesMax,
                       fixed(l.movesLeftMean, 1).c_str(), fixed(l.scoreMean, 0).c_str(), stars.c_str(),
                       fixed(l.boardTimePerMove, 2).c_str(), fixed(l.finishMean, 1).c_str(), report.checked ? std::to_string(l.violations).c_str() : "-",
                       l.errors);
         out << line;
+        if (boosters) out << ' ' << std::string(8, ' ') << fixed(boostersPerRun(l), 2);
+        out << '\n';
     }
     for (const auto& l : report.levels)
         if (!l.firstProblem.empty()) out << "level " << l.level << ": " << l.firstProblem << '\n';
@@ -74,7 +84,9 @@ std::string formatSpeed(const BotReport& report) {
 std::string formatJson(const BotReport& report, bool withSpeed) {
     std::ostringstream out;
     out << "{\"seed\": " << report.baseSeed << ", \"runs\": " << report.runsPerLevel
-        << ", \"check\": " << (report.checked ? "true" : "false") << ", \"levels\": [";
+        << ", \"check\": " << (report.checked ? "true" : "false");
+    if (report.boosters > 0) out << ", \"boosters\": " << report.boosters;
+    out << ", \"levels\": [";
     bool first = true;
     for (const auto& l : report.levels) {
         out << (first ? "" : ",") << "\n  {\"level\": " << l.level << ", \"runs\": " << l.runs
@@ -88,7 +100,13 @@ std::string formatJson(const BotReport& report, bool withSpeed) {
             << ", \"invariant_failures\": " << l.violations << ", \"errors\": " << l.errors
             << ", \"first_problem\": " << jsonString(l.firstProblem) << ", \"won_moves\": [";
         for (size_t i = 0; i < l.wonMoves.size(); ++i) out << (i ? ", " : "") << l.wonMoves[i];
-        out << "]}";
+        out << "]";
+        if (report.boosters > 0) {
+            out << ", \"boosters_per_run\": " << fixed(boostersPerRun(l), 3) << ", \"boosters_used\": [";
+            for (size_t b = 0; b < l.boostersUsed.size(); ++b) out << (b ? ", " : "") << l.boostersUsed[b];
+            out << "]";
+        }
+        out << "}";
         first = false;
     }
     out << "\n], \"crashed_runs\": " << report.crashed << ", \"crashes\": [";

@@ -12,6 +12,7 @@ struct BotReport {
     long baseSeed = 0;
     int runsPerLevel = 0;
     bool checked = false;
+    int boosters = 0;           // held of each at the start of a run; 0: no booster columns or fields
     int crashed = 0;            // runs lost to a crashed worker
     std::vector<std::string> crashes;
     double wallSeconds = 0;     // not part of the JSON: it differs between runs

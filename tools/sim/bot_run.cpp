@@ -8,6 +8,7 @@
 
 #include "board/game_board.hpp"
 #include "game/game_layer.hpp"
+#include "level/booster_catalogue.hpp"
 #include "level/candy_catalogue.hpp"
 #include "pieces/candy_block.hpp"
 #include "tools/sim/bot_player.hpp"
@@ -40,7 +41,7 @@ long deriveSeed(long baseSeed, int level, int run) {
 }
 
 BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw, int moveLimit,
-                           BotPlayer player) {
+                           BotPlayer player, int boosters) {
     BotRunResult r;
     r.level = level;
     r.seed = seed;
@@ -50,10 +51,24 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
     if (!session.open(level, seed, r.error)) return r;
     GameLayer* screen = session.screen();
     r.movesGiven = screen->m_nMoves;
+    if (player == BotPlayer::LookAhead) {
+        for (BoosterInfo& b : g_BoosterInfos) b.nCount = boosters;
+        screen->updateBooster(nullptr);
+    }
     // Bound on board time: generous for every move plus the win sequence;
     // a session still open after it is stuck.
     const float limit = 120.0f * static_cast<float>(std::max(1, r.movesGiven) + 5);
-    int swapsMade = 0;
+    int swapsMade = 0, movesCounted = 0;
+    auto makeSwap = [&](const SimSwap& sw) {
+        const int answer = session.swap(sw);
+        ++swapsMade;
+        if (answer >= SWAP_MATCH_AT_TARGET) {
+            ++movesCounted;
+            return true;
+        }
+        r.error = "the board refused a swap it offered: " + describeSwap(session.board(), sw, answer);
+        return false;
+    };
     while (session.end() == SessionEnd::Playing) {
         if (session.boardTime() > limit) {
             r.error = "the session was not decided within " + std::to_string(static_cast<int>(limit)) +
@@ -65,16 +80,22 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
         if (session.readyForSwap() && screen->m_nMoves > 0) {
             if (moveLimit >= 0 && swapsMade >= moveLimit) break;
             // A board without a swap reshuffles on its own; keep stepping.
-            auto choice = player == BotPlayer::LookAhead ? chooseSwapLookingAhead(session, seed + swapsMade)
-                                                         : chooseSwap(session.board(), screen);
-            if (choice) {
-                const SimSwap& sw = choice->swap;
-                const int answer = session.swap(sw);
-                ++swapsMade;
-                if (answer < SWAP_MATCH_AT_TARGET) {
-                    r.error = "the board refused a swap it offered: " + describeSwap(session.board(), sw, answer);
-                    break;
+            if (player == BotPlayer::LookAhead) {
+                if (auto move = chooseMoveLookingAhead(session, seed + swapsMade)) {
+                    if (move->isBooster) {
+                        const BoosterUse& use = move->booster;
+                        if (!session.useBooster(use.booster, use.col, use.row)) {
+                            r.error = "the game refused booster " + std::to_string(use.booster) + " at cell " +
+                                      std::to_string(use.col) + "," + std::to_string(use.row);
+                            break;
+                        }
+                        ++r.boostersUsed[use.booster];
+                        continue;
+                    }
+                    if (!makeSwap(move->swap)) break;
                 }
+            } else if (auto choice = chooseSwap(session.board(), screen)) {
+                if (!makeSwap(choice->swap)) break;
             }
         }
         if (!session.step()) break;
@@ -84,6 +105,8 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
     r.decided = end != SessionEnd::Playing;
     r.won = end == SessionEnd::Won;
     r.movesUsed = r.movesGiven - std::max(0, screen->m_nMoves);
+    // The extra moves booster gives moves the level did not: count the swaps.
+    if (r.boostersUsed[BOOSTER_MOVES] > 0) r.movesUsed = movesCounted;
     r.score = g_nScore;
     r.stars = std::clamp(screen->m_nStars, 0, 3);
     r.boardTime = session.boardTime();
@@ -123,6 +146,7 @@ BotLevelStats summarise(int level, const std::vector<BotRunResult>& runs) {
         finish += r.boardTime - r.playTime;
         s.movesTotal += r.movesUsed;
         ++s.stars[r.stars];
+        for (size_t b = 0; b < r.boostersUsed.size(); ++b) s.boostersUsed[b] += r.boostersUsed[b];
     }
     if (counted > 0) {
         s.movesMean = moves / counted;

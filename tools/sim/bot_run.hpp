@@ -2,9 +2,11 @@
 // One level played by the bot through the real game session, and the
 // statistics of many such runs of a level.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "level/booster_catalogue.hpp"
 #include "tools/sim/bot_player.hpp"
 
 struct BotRunResult {
@@ -13,7 +15,8 @@ struct BotRunResult {
     bool won = false;
     bool decided = false;   // the session ended (won or failed)
     int movesGiven = 0;     // the level's moves
-    int movesUsed = 0;
+    int movesUsed = 0;      // swaps that counted as a move
+    std::array<int, BOOSTER_COUNT> boostersUsed{};  // by BOOSTER_TYPE
     int score = 0;
     int stars = 0;
     float boardTime = 0;    // board seconds from opening to the end of the session
@@ -29,8 +32,10 @@ long deriveSeed(long baseSeed, int level, int run);
 // Plays `level` once; never throws. `check`: the board's invariants after
 // every frame; `draw`: draw every frame (see SessionDriver::setDrawing).
 // `moveLimit` >= 0 stops the run, undecided, when the board waits after that many swaps.
+// `boosters`: the player holds this many of each booster at the start (only
+// the look-ahead bot plays them).
 BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool check, bool draw = false,
-                           int moveLimit = -1, BotPlayer player = BotPlayer::Greedy);
+                           int moveLimit = -1, BotPlayer player = BotPlayer::Greedy, int boosters = 0);
 
 struct BotLevelStats {
     int level = 0;
@@ -47,6 +52,7 @@ struct BotLevelStats {
     int errors = 0;
     std::string firstProblem;     // the first violation or error, for the report
     std::vector<int> wonMoves;    // moves used by each won run, in run order
+    std::array<long, BOOSTER_COUNT> boostersUsed{};  // over all runs, by BOOSTER_TYPE
     unsigned long frames = 0;
     long movesTotal = 0;
 };

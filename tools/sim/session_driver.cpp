@@ -14,7 +14,11 @@
 #include "engine/director.hpp"
 #include "engine/headless/headless_backend.hpp"
 #include "engine/scene.hpp"
+#include "engine/touch.hpp"
+#include "engine/ui/button.hpp"
 #include "game/game_layer.hpp"
+#include "game/lesson_overlay.hpp"
+#include "level/booster_catalogue.hpp"
 #include "level/candy_catalogue.hpp"
 #include "pieces/candy_block.hpp"
 
@@ -126,6 +130,25 @@ bool SessionDriver::readyForSwap() const {
 }
 
 int SessionDriver::swap(const SimSwap& s) { return swapOnBoard(board(), s); }
+
+void SessionDriver::tap(eng::Vec2 world) {
+    m_backend->queueTouch(eng::TouchPhase::Began, 1, world);
+    step();
+    m_backend->queueTouch(eng::TouchPhase::Ended, 1, world);
+    step();
+}
+
+bool SessionDriver::useBooster(int booster, int col, int row) {
+    GameLayer* s = screen();
+    if (!s || booster < 0 || booster >= BOOSTER_SLOTS || !s->m_pBoosterButtons[booster]) return false;
+    // The overlay would take the taps; a player closes it first.
+    if (LessonOverlay* lesson = s->lessonOverlay()) tap(lesson->convertToWorldSpace(lesson->skipPosition()));
+    const int stock = g_BoosterInfos[booster].nCount;
+    eng::ui::Button* button = s->m_pBoosterButtons[booster];
+    tap(s->convertToWorldSpace(button->getPosition()));
+    tap(s->convertToWorldSpace(s->cellCentre(col, row)));
+    return g_BoosterInfos[booster].nCount < stock;
+}
 
 SessionEnd SessionDriver::end() const {
     GameLayer* s = screen();

@@ -41,6 +41,10 @@ public:
     bool readyForSwap() const;
     // As BoardDriver::swap: the board's own touch handlers, canSwapCandy's answer.
     int swap(const SimSwap& s);
+    // A player's taps through the backend (two frames each): the booster's
+    // button, then the centre of cell (col, row); a lesson still on show is
+    // skipped first. True when the game took the booster (its stock went down).
+    bool useBooster(int booster, int col, int row);
     SessionEnd end() const;
 
     void setChecking(bool on) { m_checking = on; }
@@ -57,6 +61,9 @@ public:
     float playTime() const;
 
 private:
+    // A touch down and up at `world` (design units), a frame each.
+    void tap(eng::Vec2 world);
+
     std::unique_ptr<eng::headless::HeadlessBackend> m_backend;
     std::unique_ptr<eng::Director> m_director;
     eng::Ref<eng::Scene> m_scene;

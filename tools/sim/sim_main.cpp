@@ -26,6 +26,7 @@ void usage(FILE* out) {
                  "                  [--frames N] [--check] [--draw] [--res-dir DIR]\n"
                  "       glacey-sim --bot --level N|A-B|FILE [--runs R] [--seed S] [--jobs J]\n"
                  "                  [--json FILE] [--check] [--draw] [--res-dir DIR]\n"
+                 "                  [--player greedy|lookahead] [--boosters N]\n"
                  "  --level N|FILE  level number (Glacey_res/levels/N.tmx) or a level file\n"
                  "  --seed S        random seed (default 1)\n"
                  "  --swaps LIST    swaps made each time the board takes touches again;\n"
@@ -39,7 +40,9 @@ void usage(FILE* out) {
                  "  --runs R        games per level (default 1), each with a seed derived from S\n"
                  "  --jobs J        levels played side by side in J processes (default 1)\n"
                  "  --json FILE     also write the report as JSON\n"
-                 "  --player P      greedy (default) or lookahead: tries each candidate swap ahead\n");
+                 "  --player P      greedy (default) or lookahead: tries each candidate swap ahead\n"
+                 "  --boosters N    the look-ahead bot holds N of each booster at the start of a run\n"
+                 "                  (default 0) and plays them near the end as a person would\n");
 }
 
 int fail(const std::string& message) {
@@ -149,6 +152,11 @@ int main(int argc, char** argv) {
             if (p == "greedy") botOptions.player = BotPlayer::Greedy;
             else if (p == "lookahead") botOptions.player = BotPlayer::LookAhead;
             else return fail("--player needs greedy or lookahead");
+        } else if (a == "--boosters") {
+            const char* v = value("--boosters");
+            if (!v || !isInteger(v) || std::strtol(v, nullptr, 10) < 0 || std::strtol(v, nullptr, 10) > 99)
+                return fail("--boosters needs a number 0..99");
+            botOptions.boosters = static_cast<int>(std::strtol(v, nullptr, 10));
         } else if (a == "--dump") {
             dump = true;
         } else if (a == "--check") {
@@ -167,6 +175,8 @@ int main(int argc, char** argv) {
     if (resDir.empty()) resDir = "res";
     if (bot) {
         if (dump || everyFrames > 0 || !swapsText.empty()) return fail("--bot makes its own swaps: no --swaps, --dump or --frames");
+        if (botOptions.boosters > 0 && botOptions.player != BotPlayer::LookAhead)
+            return fail("--boosters needs --player lookahead (the greedy bot plays no boosters)");
         botOptions.seed = seed;
         botOptions.check = check;
         botOptions.draw = draw;
@@ -174,6 +184,7 @@ int main(int argc, char** argv) {
         return runBotMode(botOptions, level, jsonFile);
     }
     if (!jsonFile.empty()) return fail("--json needs --bot");
+    if (botOptions.boosters > 0) return fail("--boosters needs --bot");
     std::vector<SimSwap> swaps;
     std::string error;
     if (!parseSwaps(swapsText, swaps, error)) return fail(error);
