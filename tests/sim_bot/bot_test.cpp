@@ -1,6 +1,7 @@
 // The bot on a small crafted level: it wins with a fixed seed, a seed gives
 // the same report every time (in this process and through the worker
-// processes of glacey-sim), and a level that cannot be read is an error.
+// processes of glacey-sim), and a level that cannot be read is an error;
+// the look-ahead bot's cascades and its boosters on crafted boards.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,11 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "game/game_layer.hpp"
+#include "level/booster_catalogue.hpp"
+#include "tests/game/game_world.hpp"
 #include "tests/support/level_sandbox.hpp"
 #include "tools/sim/bot_mode.hpp"
 #include "tools/sim/bot_report.hpp"
-#include "tests/game/game_world.hpp"
+#include "tools/sim/lookahead_player.hpp"
 #include "tools/sim/quick_win_check.hpp"
+#include "tools/sim/session_driver.hpp"
 
 namespace {
 
@@ -219,5 +224,41 @@ TEST(SimBot, BoostersOnlyWhenTheyFinishTheLevel) {
         EXPECT_TRUE(r.decided) << c.name;
         EXPECT_EQ(r.won, c.won) << c.name;
         EXPECT_EQ(r.boostersUsed, c.used) << c.name;
+    }
+}
+
+// The extra moves: on the last move only, and only with every goal at least
+// three quarters collected (the goal panel's counts are set for the case).
+TEST(SimBot, ExtraMovesOnTheLastMoveWithTheGoalsNearlyMet) {
+    CraftedRes res;
+    struct Case {
+        const char* name;
+        int movesLeft, collected, required;
+        bool extraMoves;
+    };
+    const Case cases[] = {
+        {"last move, three quarters collected", 1, 30, 40, true},
+        {"last move, less collected", 1, 29, 40, false},
+        {"two moves left", 2, 30, 40, false},
+    };
+    for (const Case& c : cases) {
+        SessionDriver session(res.root.string());
+        std::string error;
+        ASSERT_TRUE(session.open(LEVEL, 3, error)) << error;
+        for (int i = 0; i < 600 && !session.readyForSwap(); ++i) session.step();
+        ASSERT_TRUE(session.readyForSwap()) << c.name;
+        GameLayer* screen = session.screen();
+        g_BoosterInfos[BOOSTER_MOVES].nCount = 1;
+        screen->m_nMoves = c.movesLeft;
+        screen->m_nGoalCollected[0] = c.collected;
+        screen->m_nGoalRequired[0] = c.required;
+        const auto move = chooseMoveLookingAhead(session, 1);
+        ASSERT_TRUE(move) << c.name;
+        EXPECT_EQ(move->isBooster, c.extraMoves) << c.name;
+        if (move->isBooster) {
+            EXPECT_EQ(move->booster.booster, BOOSTER_MOVES) << c.name;
+            EXPECT_TRUE(session.useBooster(BOOSTER_MOVES, move->booster.col, move->booster.row)) << c.name;
+            EXPECT_EQ(screen->m_nMoves, c.movesLeft + 5) << c.name;
+        }
     }
 }
