@@ -158,7 +158,7 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame)->Arg(1)->Arg(0)->ArgName("atlas")->Iterations(BUSY_FRAMES)->Unit(benchmark::kMicrosecond);
 
-// Levels of every goal: 22 boss, 29 fish, 38 cake, 50 collect; 0 the map.
+// Levels of every goal: 52 collect, 60 boss, 62 cake, 64 fish; 0 the map.
 void BM_IdleFrame(benchmark::State& state) {
     std::string error;
     Session session(int(state.range(0)), "", true, error);
@@ -169,7 +169,7 @@ void BM_IdleFrame(benchmark::State& state) {
     session.run(240);
     timeFrames(state, session);
 }
-BENCHMARK(BM_IdleFrame)->Arg(22)->Arg(29)->Arg(38)->Arg(50)->Arg(0)->ArgName("level")->Iterations(300)->Unit(
+BENCHMARK(BM_IdleFrame)->Arg(52)->Arg(60)->Arg(62)->Arg(64)->Arg(0)->ArgName("level")->Iterations(300)->Unit(
     benchmark::kMicrosecond);
 
 }  // namespace

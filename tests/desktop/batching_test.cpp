@@ -1,6 +1,7 @@
 // The SDL backend's batches, drawn offscreen by SDL's software renderer:
 // draws share a batch only where that leaves every pixel as it would be
-// drawn alone, and draws with nothing to show are dropped.
+// drawn alone, and draws with nothing to show are dropped. Pictures made
+// during a frame go into the atlas pages when the next one begins.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "sdl_backend.hpp"
 
@@ -31,11 +33,27 @@ public:
         if (backend) backend->renderer().beginFrame(Color4B(0, 0, 0, 255));
     }
     Renderer& r() { return backend->renderer(); }
-    void fill(float x, float y, float w, float h, Color4B c) {
+    void fill(float x, float y, float w, float h, Color4B c, const Texture* texture = nullptr) {
         const Vertex v[4] = {{x, y, 0, 1, c}, {x + w, y, 1, 1, c}, {x, y + h, 0, 0, c}, {x + w, y + h, 1, 0, c}};
         const uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
-        r().drawTriangles(nullptr, v, 4, idx, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
+        r().drawTriangles(texture, v, 4, idx, 6, BlendFunc::ALPHA_NON_PREMULTIPLIED);
     }
+    // An 8 x 8 picture, red on the left half and green on the right, with this much blue.
+    Ref<Texture> picture(uint8_t blue) {
+        ImageData image;
+        image.width = 8;
+        image.height = 8;
+        image.pixels.resize(8 * 8 * 4);
+        for (int i = 0; i < 64; ++i) {
+            uint8_t* p = &image.pixels[size_t(i) * 4];
+            p[0] = i % 8 < 4 ? 255 : 0;
+            p[1] = i % 8 < 4 ? 0 : 255;
+            p[2] = blue;
+            p[3] = 255;
+        }
+        return backend->createTexture(image, blue ? "" : "picture.png");
+    }
+    void nextFrame() { r().beginFrame(Color4B(0, 0, 0, 255)); }
     void clipped(const Rect& clip, const std::function<void()>& draw) {
         r().pushClip(clip);
         draw();
@@ -56,10 +74,10 @@ public:
         }
         return backend->lastFrameCost().batches;
     }
-    // Red of the pixel at design point (x, y), y up.
-    int red(int x, int y) const {
+    // Red (or another channel) of the pixel at design point (x, y), y up.
+    int red(int x, int y, int channel = 0) const {
         const auto* p = static_cast<const uint8_t*>(shot->pixels);
-        return p[(63 - y) * shot->pitch + x * 4];
+        return p[(63 - y) * shot->pitch + x * 4 + channel];
     }
 
     std::unique_ptr<SdlBackend> backend;
@@ -110,6 +128,30 @@ TEST(SdlBatching, DrawsWithNothingToShowAreDropped) {
     EXPECT_EQ(c.finish(), 0u);
     EXPECT_EQ(c.red(34, 34), 0);
     EXPECT_EQ(c.red(5, 5), 0);
+}
+
+TEST(SdlBatching, APictureMadeWhileDrawingMovesIntoAPageForTheNextFrame) {
+    Canvas c;
+    ASSERT_TRUE(c.backend);
+    c.r().endFrame();
+    const Ref<Texture> before = c.picture(0);  // made between frames: packed at once
+    c.nextFrame();
+    c.fill(0, 0, 16, 16, Color4B::WHITE, before.get());
+    const Ref<Texture> during = c.picture(200);  // a text changed in the draw pass
+    c.fill(32, 0, 16, 16, Color4B::WHITE, during.get());
+    c.fill(0, 32, 16, 16, Color4B::WHITE, before.get());
+    EXPECT_EQ(c.finish(), 3u);
+    c.nextFrame();
+    c.fill(0, 0, 16, 16, Color4B::WHITE, before.get());
+    c.fill(32, 0, 16, 16, Color4B::WHITE, during.get());
+    c.fill(0, 32, 16, 16, Color4B::WHITE, before.get());
+    EXPECT_EQ(c.finish(), 1u);
+    // Each picture whole where it was drawn: red left, green right.
+    for (const auto& [x, y, blue] : {std::tuple{0, 0, 0}, std::tuple{32, 0, 200}, std::tuple{0, 32, 0}}) {
+        EXPECT_EQ(c.red(x + 2, y + 8), 255) << x << "," << y;
+        EXPECT_EQ(c.red(x + 13, y + 8, 1), 255) << x << "," << y;
+        EXPECT_EQ(c.red(x + 13, y + 8, 2), blue) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ public:
           m_u0(float(place.x) / pageSize), m_v0(float(place.y) / pageSize), m_du(float(w) / pageSize),
           m_dv(float(h) / pageSize) {}
     SDL_Texture* sdl() const { return reinterpret_cast<SDL_Texture*>(getHandle()); }
+    bool packed() const { return m_place.page != nullptr; }
+    /// A picture with a texture of its own moves to its place in a page.
+    void moveTo(const SdlAtlas::Place& place, int pageSize) {
+        if (SDL_Texture* t = sdl(); t && *m_rendererAlive) SDL_DestroyTexture(t);
+        setHandle(reinterpret_cast<std::uintptr_t>(place.texture));
+        m_place = place;
+        m_u0 = float(place.x) / pageSize;
+        m_v0 = float(place.y) / pageSize;
+        m_du = float(getWidth()) / pageSize;
+        m_dv = float(getHeight()) / pageSize;
+    }
     float u(float picture) const { return m_u0 + picture * m_du; }
     float v(float picture) const { return m_v0 + picture * m_dv; }
 
@@ -177,6 +188,7 @@ bool SdlBackend::open(std::string& error) {
 
 SdlBackend::~SdlBackend() {
     *m_rendererAlive = false;
+    m_toPages.clear();
     m_atlas.reset();
     m_audio.reset();
     m_text.reset();
@@ -366,8 +378,12 @@ Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4)
         return nullptr;
+    // A picture made during the draw pass (a text changed) draws from a
+    // texture of its own in this frame and moves into a page when the next
+    // one begins: changing a page the frame's queued draws already use makes
+    // the renderer carry them out first, and a GL driver may copy the page.
     SdlAtlas::Place place;
-    if (m_atlas && m_atlas->add(image, place))
+    if (m_atlas && !m_inFrame && m_atlas->add(image, place))
         return Ref<Texture>(new SdlTexture(place, m_atlas->pageSize(), image.width, image.height, path));
     SDL_Texture* t =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -377,12 +393,17 @@ Ref<Texture> SdlBackend::createTexture(const ImageData& image, const std::string
     }
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return Ref<Texture>(new SdlTexture(t, image.width, image.height, path, m_rendererAlive));
+    Ref<Texture> own(new SdlTexture(t, image.width, image.height, path, m_rendererAlive));
+    if (m_atlas && m_inFrame && image.width <= SdlAtlas::kMaxSide && image.height <= SdlAtlas::kMaxSide)
+        m_toPages.emplace_back(own, image);
+    return own;
 }
 
 void SdlBackend::beginFrame(const Color4B& c) {
     m_frameStartCpu = threadCpuSeconds();
     m_frameStartBatches = m_batchesDrawn;
+    movePicturesToPages();
+    m_inFrame = true;
     updateViewport();
     m_clips.clear();
     m_clipRects.clear();
@@ -407,6 +428,16 @@ void SdlBackend::beginFrame(const Color4B& c) {
 // no difference: the same clip, or a draw lying wholly inside both its own
 // clip and the batch's (pieces each under a clip of their own then share one
 // batch). A draw with no pixel inside its clip and the window is dropped.
+void SdlBackend::movePicturesToPages() {
+    for (auto& [texture, image] : m_toPages) {
+        // Gone already when only this list holds it.
+        if (texture->getReferenceCount() == 1) continue;
+        SdlAtlas::Place place;
+        if (m_atlas->add(image, place)) static_cast<SdlTexture*>(texture.get())->moveTo(place, m_atlas->pageSize());
+    }
+    m_toPages.clear();
+}
+
 void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                                const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) {
     if (!vertices || vertexCount == 0) return;
@@ -531,6 +562,7 @@ void SdlBackend::endFrame() {
         else SDL_RenderPresent(m_renderer);
     }
     const double shown = threadCpuSeconds();
+    m_inFrame = false;
     m_lastFrameCost = {submitted - m_frameStartCpu, shown - submitted,
                        static_cast<unsigned>(m_batchesDrawn - m_frameStartBatches)};
 }

@@ -139,6 +139,10 @@ private:
     unsigned long long m_batchesDrawn = 0;
     SdlFrameCost m_lastFrameCost;
     double m_frameStartCpu = 0;
+    bool m_inFrame = false;  // between beginFrame and endFrame
+    // Pictures made during a draw pass, with their pixels, for the pages.
+    std::vector<std::pair<Ref<Texture>, ImageData>> m_toPages;
+    void movePicturesToPages();
     unsigned long long m_frameStartBatches = 0;
     std::vector<Rect> m_clipRects; // in pixels, already intersected
     std::vector<PixelClip> m_clips; // the same, rounded as SDL clips
