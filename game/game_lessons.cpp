@@ -16,6 +16,7 @@
 #include "level/level_record.hpp"
 #include "level/levels_data.hpp"
 #include "pieces/candy_block.hpp"
+#include "pieces/candy_fish.hpp"
 
 using eng::Vec2;
 
@@ -27,6 +28,24 @@ constexpr int LESSON_Z = 900;         // under the pause dialog
 bool listed(const std::vector<int>& types, int t) {
     for (int x : types)
         if (x == t) return true;
+    return false;
+}
+
+// Whether moving the plain piece at `from` to `to` (a neighbour) completes a
+// square of four of its colour around `to`.
+bool makesSquare(GameBoard* board, int from, int to) {
+    const CandyBlock* moved = board->getObject(KIND_CANDY, from);
+    if (!moved || moved->m_nType < CANDY_RED || moved->m_nType > CANDY_PURPLE) return false;
+    const int c = cellCol(to), r = cellRow(to);
+    for (int dc : {-1, 1})
+        for (int dr : {-1, 1}) {
+            bool square = true;
+            for (auto [x, y] : {std::pair{c + dc, r}, std::pair{c, r + dr}, std::pair{c + dc, r + dr}}) {
+                const CandyBlock* p = board->cellExists(x, y) ? board->getObject(KIND_CANDY, x, y) : nullptr;
+                square = square && p && cellIndex(x, y) != from && p->m_nType == moved->m_nType;
+            }
+            if (square) return true;
+        }
     return false;
 }
 
@@ -73,6 +92,23 @@ bool GameLayer::findLessonTarget(const Lesson& lesson, LessonStep& step) {
     case LessonTarget::Piece:
         break;
     }
+    // A rocket flies off as soon as it stands on the board: its lesson points
+    // at a piece whose swap makes the square of four that makes one.
+    if (listed(lesson.types, CANDY_ROCKET))
+        for (int i = 0; i < CELL_COUNT; ++i)
+            for (int dir = DIR_UP; dir <= DIR_RIGHT; ++dir) {
+                const int to = board->getPos(i, dir);
+                if (to < 0 || !makesSquare(board, i, to)) continue;
+                const int answer = board->canSwapCandy(i, dir);
+                g_pDeletedCandys.clear();
+                if (answer >= SWAP_MATCH_AT_TARGET) return pointAtCell(cellCol(i), cellRow(i));
+            }
+    // Fish are kept by their number, not by a cell: point at the first cell one lies under.
+    for (auto& [number, piece] : g_pObjects[KIND_FISH].entries()) {
+        const auto* fish = dynamic_cast<const CandyFish*>(piece.get());
+        if (fish && listed(lesson.types, fish->m_nType) && !fish->m_arrCells.empty())
+            return pointAtCell(cellCol(fish->m_arrCells.front()), cellRow(fish->m_arrCells.front()));
+    }
     const LevelRecord* level = board->level();
     const std::string key = lesson.key;
     for (int r = 0; r < BOARD_SIZE; ++r)
@@ -81,6 +117,7 @@ bool GameLayer::findLessonTarget(const Lesson& lesson, LessonStep& step) {
             if (level && key == "channels" && level->nChannels[c][r] >= 0 && level->nBlocks[c][r] < 0)
                 return pointAtCell(c, r);
             for (int kind = 0; kind < OBJECT_KIND_COUNT; ++kind) {
+                if (kind == KIND_FISH) continue;
                 CandyBlock* p = board->getObject(kind, c, r);
                 if (!p || !listed(lesson.types, p->m_nType)) continue;
                 pointAtCell(c, r);

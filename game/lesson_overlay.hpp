@@ -34,6 +34,10 @@ public:
   void skip();
   void next();
   int shownIndex() const { return m_index; }
+  // The lesson on show and where its hand points (null when none is shown).
+  const LessonStep* shownStep() const {
+    return m_index >= 0 && m_index < static_cast<int>(m_steps.size()) ? &m_steps[m_index] : nullptr;
+  }
   // Where the Skip text of the lesson on show is, in the overlay's space.
   eng::Vec2 skipPosition() const { return m_skipAt; }
 

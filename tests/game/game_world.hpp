@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 struct TestLevel {
     std::vector<std::string> rows;
     std::map<std::string, std::string> properties;  // moves, scores, target_index, target_count, ...
+    std::vector<std::string> covers = {};           // like rows: an ice type or "."; none when empty
 };
 
 inline std::string tmxText(const TestLevel& def) {
@@ -76,6 +77,13 @@ inline std::string tmxText(const TestLevel& def) {
     };
     layer("blocks", 1, [](const std::string& t) { return t == "#" ? 0 : 105; });
     layer("jewels", 2, [](const std::string& t) { return t == "#" || t == "." ? 0 : std::stoi(t); });
+    if (!def.covers.empty()) {
+        for (int y = 0; y < h; ++y) {
+            std::istringstream in(def.covers[y]);
+            for (int x = 0; x < w; ++x) in >> cells[y][x];
+        }
+        layer("covers", 3, [](const std::string& t) { return t == "." ? 0 : std::stoi(t); });
+    }
     out << "</map>\n";
     return out.str();
 }

@@ -53,6 +53,36 @@ TEST(Lessons, ShownOncePerSaveTheSwapLessonWaitsForItsSwap) {
     EXPECT_EQ(w.screen()->lessonOverlay(), nullptr);
 }
 
+// Where the hand points on the game screen for lessons whose thing is not
+// simply a piece in a cell.
+TEST(Lessons, TheHandFindsFishAndTheSwapThatMakesARocket) {
+    // Fish are kept by their number, not by their cell (the hand once pointed
+    // at the cell numbered like the fish).
+    TestLevel fish = teaching("fish");
+    fish.properties["fishes"] = "1,0,2,1,3,1";
+    fish.covers = {". . . .", ". . 44 44", ". . . ."};
+    // A rocket flies off as soon as it is on the board: the hand shows the red
+    // at (2, 1) whose swap to the left makes a square of four.
+    TestLevel rocket = teaching("rocket");
+    rocket.rows = {"2 3 2 2", "1 2 1 3", "1 1 2 3"};
+    const struct {
+        const char* name;
+        TestLevel level;
+        int col, row;
+    } cases[] = {{"fish", fish, 2, 1}, {"rocket", rocket, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWorld w;
+        ASSERT_TRUE(w.open(c.level));
+        w.seconds(2);
+        LessonOverlay* overlay = w.screen()->lessonOverlay();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_NE(overlay->shownStep(), nullptr);
+        EXPECT_TRUE(overlay->shownStep()->pointed);
+        EXPECT_EQ(overlay->shownStep()->at, w.screen()->cellCentre(c.col, c.row));
+    }
+}
+
 TEST(Lessons, SkipClosesThemAllAndCountsThemShown) {
     GameWorld w;
     ASSERT_TRUE(w.open(teaching("ice,nets,hammer")));

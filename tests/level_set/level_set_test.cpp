@@ -112,11 +112,14 @@ std::set<std::string> mechanicsOf(const eng::TmxMap& map, const LevelRecord& r) 
 
 // An introduction level features what it teaches alone: nothing else but
 // what that needs (fish lie under ice, a combo is made of specials). Lessons
-// of boosters and of the first swap have nothing on the board to show.
+// of boosters and of the first swap have nothing on the board to show, nor
+// has the rocket's (a rocket flies off as soon as it is on the board; its
+// level sets up a square of four instead).
 TEST_F(LevelSet, EveryMechanicIsTaughtByOneLevelFeaturingItAloneAtOrBeforeItsFirstLevel) {
   const std::map<std::string, std::set<std::string>> companions = {
       {"fish", {"ice", "double_ice"}}, {"combo", {"striped", "cross"}}};
-  const std::set<std::string> offBoard = {"swap", "collect", "hammer", "bomb", "shovel", "rainbow", "more_moves"};
+  const std::set<std::string> offBoard = {"swap", "collect", "rocket", "hammer",
+                                          "bomb", "shovel", "rainbow", "more_moves"};
   std::set<std::string> taught;
   for (int n = 1; n <= 150; ++n) {
     auto loaded = eng::TmxMap::loadFile(kLevelDir + "/" + std::to_string(n) + ".tmx");

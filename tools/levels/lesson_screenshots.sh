@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the starter levels 1..12 in a real window as a new player and keeps a
-# picture of every lesson: docs/lessons/level-N-K.png. Needs a running X
+# Plays levels 1..12 and every other level that introduces a mechanic (its
+# `teach` property) in a real window as a new player and keeps a picture of
+# every lesson: docs/lessons/level-N-K.png. Needs a running X
 # display with a window manager (Xvfb + openbox), xdotool and imagemagick.
 # Usage: DISPLAY=:N tools/levels/lesson_screenshots.sh [BUILD_DIR]
 # (an 800 x 1200 screen, e.g. Xvfb :N -screen 0 800x1200x24, and openbox)
@@ -11,14 +12,22 @@ out=$root/docs/lessons
 data=$(mktemp -d)
 mkdir -p "$out"
 rm -f "$out"/level-*.png
-# Lessons per level, as tools/levels/make_levels.py's table gives them.
-lessons=(0 2 3 5 2 2 3 2 3 4 3 3 0)
-for n in $(seq 1 12); do
+levels=$root/res/Glacey_res/levels
+# How many lessons a level gives: the keys of its teach property.
+lessons_of() {
+    local teach
+    teach=$(sed -n 's/.*name="teach" value="\([^"]*\)".*/\1/p' "$levels/$1.tmx")
+    [ -z "$teach" ] && echo 0 || echo "$teach" | tr ',' '\n' | grep -c .
+}
+shown=$(for n in $(seq 1 300); do
+    if [ "$n" -le 12 ] || [ "$(lessons_of "$n")" -gt 0 ]; then echo "$n"; fi
+done)
+for n in $shown; do
     SDL_AUDIODRIVER=dummy "$build/desktop/glacey" --level "$n" --seed 1 --data-dir "$data" >/dev/null 2>&1 &
     pid=$!
     sleep 3.5
     win=$(xdotool search --sync --pid "$pid" | tail -1)
-    for k in $(seq 1 "${lessons[$n]}"); do
+    for k in $(seq 1 "$(lessons_of "$n")"); do
         import -window root "$out/level-$n-$k.png"
         if [ "$n" = 1 ] && [ "$k" = 1 ]; then
             # The swap lesson: the first swap of the game, three hearts in a row.

@@ -42,7 +42,7 @@ DEAD_WEIGHT = 98
 PAD, LAUNCHER = 99, 101
 HONEYCOMB = 102
 WALL_R1, WALL_T1, WALL_R2, WALL_T2, WALL_R_FIXED, WALL_T_FIXED = 38, 39, 40, 41, 42, 43
-ROW_STRIPED, CROSS, ROCKET, COLOR_WIPE = 7, 9, 29, 30  # red ones; +3 per colour for the striped and cross
+ROW_STRIPED, CROSS, COLOR_WIPE = 7, 9, 30  # red ones; +3 per colour for the striped and cross
 SPLITTER_BIG = 96
 CAKES = (25, 26, 27, 28)
 FISH1, FISH2 = 46, 47
@@ -717,7 +717,7 @@ def build(number):
     if mode == FISH:
         add_fish(b, rng, d, work, goals)
     if mode == CAKE:
-        add_cakes(b, rng, d, work, goals)
+        add_cakes(b, rng, d, work, goals, waiting=plan is not None and bool(plan.teach))  # to be pointed at
     for fam in fams:
         res = None
         before = work.moves
@@ -819,6 +819,8 @@ def build(number):
         moves = max(moves, 16)
         b.lv.props["target_index"] = ",".join(str(t) for t, _ in goals)
         b.lv.props["target_count"] = ",".join(str(n) for _, n in goals)
+    if plan:
+        moves = int(moves * 1.3) + 2  # the first levels are meant to be won: spare moves until tuned
     moves = min(moves, 50)
     b.lv.props["moves"] = str(moves)
     if plan and plan.teach:
@@ -841,16 +843,24 @@ def build(number):
 
 def add_ready_specials(b, keys, colours):
     """A ready-made special candy in the middle of the board (a combo: a
-    striped candy beside a cross, to be swapped with each other)."""
+    striped candy beside a cross, to be swapped with each other). A rocket
+    flies off as soon as it stands on the board, so its level gets a square
+    of four one swap away instead: three of a colour in an L, the fourth
+    beside the gap."""
     c, r = b.w // 2, b.h // 2
     for key in keys:
         colour = (c + r) % colours  # 0-based
-        if key == "combo":
+        if key == "rocket":
+            x, other = colour + 1, (colour + 1) % colours + 1
+            for cell in [(c - 1, r - 1), (c, r - 1), (c - 1, r), (c + 1, r)]:
+                b.jewels[cell] = x
+            b.jewels[(c, r)] = other
+        elif key == "combo":
             b.jewels[(c - 1, r)] = ROW_STRIPED + 3 * colour
             b.jewels[(c, r)] = CROSS + 3 * ((colour + 1) % colours)
         else:
             b.jewels[(c, r)] = {"striped": ROW_STRIPED + 3 * colour, "cross": CROSS + 3 * colour,
-                                "rocket": ROCKET, "wipe": COLOR_WIPE}[key]
+                                "wipe": COLOR_WIPE}[key]
 
 
 def fish_areas(b, rng, count, d):
@@ -897,7 +907,7 @@ def add_fish(b, rng, d, work, goals):
     work.moves += layers / 1.8 + 1.5 * len(areas)
 
 
-def add_cakes(b, rng, d, work, goals):
+def add_cakes(b, rng, d, work, goals, waiting=False):
     cols = {}
     for (c, r) in b.cells():
         cols[c] = min(cols.get(c, r), r)
@@ -909,7 +919,7 @@ def add_cakes(b, rng, d, work, goals):
         if n:
             goals.append((t, n))
     limit = 4  # cakes on the board at once: those placed, or 4
-    if rng.random() < 0.5:
+    if rng.random() < 0.5 or waiting:
         # cakes waiting in the top row, two or three of them
         # (never under a trap: a trapped cake could not fall)
         top = [(c, r) for (c, r) in b.cells() if r == b.h - 1 and min(c, b.w - 1 - c) >= 1 and b.free((c, r))]
