@@ -42,7 +42,7 @@ DEAD_WEIGHT = 98
 PAD, LAUNCHER = 99, 101
 HONEYCOMB = 102
 WALL_R1, WALL_T1, WALL_R2, WALL_T2, WALL_R_FIXED, WALL_T_FIXED = 38, 39, 40, 41, 42, 43
-ROW_STRIPED, CROSS, COLOR_WIPE = 7, 9, 30  # red ones; +3 per colour for the striped and cross
+ROW_STRIPED, CROSS, ROCKET, COLOR_WIPE = 7, 9, 29, 30  # red ones; +3 per colour for the striped and cross
 SPLITTER_BIG = 96
 CAKES = (25, 26, 27, 28)
 FISH1, FISH2 = 46, 47
@@ -765,7 +765,7 @@ def build(number):
             # an obstacle that is no goal only stands in the way
             work.moves = before + 0.3 * (work.moves - before)
     work.moves = max(work.moves, 0)
-    add_ready_specials(b, [k for k in featured if k in SPECIALS], colours)
+    add_ready_specials(b, [k for k in featured if k in SPECIALS], colours, intro=bool(plan and plan.teach))
 
     # moves: the goals' work plus spare moves that shrink as levels rise
     slack = 1.75 - 0.55 * min(d, 1.0) - (0.1 if hard else 0.0)
@@ -841,16 +841,16 @@ def build(number):
     return b.lv, mode
 
 
-def add_ready_specials(b, keys, colours):
+def add_ready_specials(b, keys, colours, intro):
     """A ready-made special candy in the middle of the board (a combo: a
     striped candy beside a cross, to be swapped with each other). A rocket
-    flies off as soon as it stands on the board, so its level gets a square
-    of four one swap away instead: three of a colour in an L, the fourth
-    beside the gap."""
+    flies off as soon as it stands on the board, so its introduction gets a
+    square of four one swap away instead: three of a colour in an L, the
+    fourth beside the gap."""
     c, r = b.w // 2, b.h // 2
     for key in keys:
         colour = (c + r) % colours  # 0-based
-        if key == "rocket":
+        if key == "rocket" and intro:
             x, other = colour + 1, (colour + 1) % colours + 1
             for cell in [(c - 1, r - 1), (c, r - 1), (c - 1, r), (c + 1, r)]:
                 b.jewels[cell] = x
@@ -860,7 +860,7 @@ def add_ready_specials(b, keys, colours):
             b.jewels[(c, r)] = CROSS + 3 * ((colour + 1) % colours)
         else:
             b.jewels[(c, r)] = {"striped": ROW_STRIPED + 3 * colour, "cross": CROSS + 3 * colour,
-                                "wipe": COLOR_WIPE}[key]
+                                "rocket": ROCKET, "wipe": COLOR_WIPE}[key]
 
 
 def fish_areas(b, rng, count, d):

@@ -29,7 +29,7 @@ ORDER = [
     Step(5, "", COLLECT, ("ice", "double_ice")),
     Step(6, "rocket", COLLECT, ()),
     Step(7, "walls", COLLECT, ()),
-    Step(8, "", COLLECT, ("walls", "ice")),
+    Step(8, "", COLLECT, ("walls", "ice", "rocket")),
     Step(9, "cake", CAKE, ()),
     Step(10, "", COLLECT, ("walls", "double_ice")),
     Step(11, "cross", COLLECT, ()),
