@@ -206,6 +206,12 @@ TEST(SimBot, BoostersOnlyWhenTheyFinishTheLevel) {
                                "2 2 4 2 4 3"},
                               {{"moves", "1"}, {"target_index", "1"}, {"target_count", "1"}, {"scores", "100,200,300"}}};
     res.sandbox.writeLevel(LONE_RED, game_test::tmxText(lone));
+    // The same with a lesson on show (it shows after the first swap), which
+    // the bot closes before its taps.
+    constexpr int LONE_RED_TAUGHT = 34;
+    lone.properties["teach"] = "hammer";
+    lone.properties["moves"] = "3";
+    res.sandbox.writeLevel(LONE_RED_TAUGHT, game_test::tmxText(lone));
     struct Case {
         const char* name;
         int level, boosters;
@@ -215,6 +221,7 @@ TEST(SimBot, BoostersOnlyWhenTheyFinishTheLevel) {
     const Case cases[] = {
         {"no booster held: the lone red stays", LONE_RED, 0, false, {0, 0, 0, 0, 0}},
         {"the hammer, cheapest, takes the lone red", LONE_RED, 1, true, {1, 0, 0, 0, 0}},
+        {"past the lesson on show", LONE_RED_TAUGHT, 1, true, {1, 0, 0, 0, 0}},
         {"a level the swaps win keeps its boosters", LEVEL, 1, true, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
