@@ -79,6 +79,7 @@ BotReport inProcess(const BotOptions& o) {
     r.baseSeed = o.seed;
     r.runsPerLevel = o.runs;
     r.checked = o.check;
+    r.boosters = o.boosters;
     for (int level : o.levels) r.levels.push_back(summarise(level, playLevelRuns(o, level)));
     return r;
 }
@@ -232,6 +233,17 @@ TEST(SimBot, BoostersOnlyWhenTheyFinishTheLevel) {
         EXPECT_EQ(r.won, c.won) << c.name;
         EXPECT_EQ(r.boostersUsed, c.used) << c.name;
     }
+    // The same games through the worker processes, booster counts included;
+    // a report without boosters has no booster fields.
+    BotOptions o = options(res, 5);
+    o.levels = {LONE_RED};
+    o.player = BotPlayer::LookAhead;
+    o.boosters = 1;
+    const std::string json = formatJson(inProcess(o), false);
+    EXPECT_NE(json.find("\"boosters_used\": [2, 0, 0, 0, 0]"), std::string::npos) << json;
+    EXPECT_EQ(formatJson(runBot(o, {}), false), json);
+    o.boosters = 0;
+    EXPECT_EQ(formatJson(runBot(o, {}), false).find("boosters"), std::string::npos);
 }
 
 // The extra moves: on the last move only, and only with every goal at least
