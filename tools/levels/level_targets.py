@@ -53,6 +53,8 @@ def campaign(build, runs, jobs, player, out, levels=None, seed=1, res_dir=None):
         path, proc = running.pop(0)
         report.update(finished(proc, path))
         os.remove(path)
+    with open(out, "w") as f:
+        json.dump({"seed": seed, "runs": runs, "levels": [report[n] for n in sorted(report)]}, f)
     return report
 
 

@@ -2,9 +2,10 @@
 tuned_moves.txt and both level generators apply it.
 
 One line per level: "LEVEL MOVES" or "LEVEL MOVES GOALS". MOVES replaces the
-level's moves; GOALS (a percentage, 100 when left out) scales its colour goals,
-or a boss's health, for levels where one move more or less steps over the
-whole band of win rates. GLACEY_TUNING names another file instead (the tuner's
+level's moves; GOALS (a percentage, 100 when left out) scales its goals (upwards
+only the colour goals and a boss's health), for levels where one move more
+or less steps over the whole band of win rates, or that even generous moves
+do not bring up into it. GLACEY_TUNING names another file instead (the tuner's
 trial tunings, written to a scratch folder)."""
 import os
 
@@ -37,17 +38,19 @@ def write_tuning(tuning, path, header):
 
 
 def scaled_goal_counts(index, counts, percent):
-    """target_count with the colour goals (or the boss's health) scaled to percent."""
+    """target_count scaled to percent: below 100 every goal (asking fewer of
+    what the board holds is always possible), above it only the colour goals
+    and a boss's health (the board holds only so many obstacles)."""
     types = [int(t) for t in str(index).split(",") if t]
     numbers = [int(c) for c in str(counts).split(",") if c]
     if len(numbers) != len(types):  # a boss level: the first count is the boss's health
         scale = [True] + [False] * (len(numbers) - 1)
     else:
-        scale = [t in COLOURS for t in types]
+        scale = [percent < 100 or t in COLOURS for t in types]
     return ",".join(str(max(1, round(c * percent / 100.0)) if s else c) for c, s in zip(numbers, scale))
 
 
-def has_scalable_goal(index, counts):
+def can_scale_goals_up(index, counts):
     return scaled_goal_counts(index, counts, 200) != scaled_goal_counts(index, counts, 100)
 
 

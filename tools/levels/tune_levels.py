@@ -8,11 +8,13 @@ how many moves it needed to win: the win rate a level would have with M moves
 is the share of runs won within M. The tuner gives every level the moves
 whose win rate comes closest to the centre of its band.
 
-Where one move more or less steps over the whole band, the level's colour
-goals (or a boss's health) are scaled as well: the moves each run needed are
-taken as growing with the goals, the scale and moves that come closest to the
-centre are tried in another generous campaign of those levels alone, and the
-moves picked again from what it measured (up to --goal-rounds times).
+Where one move more or less steps over the whole band, or even generous
+moves leave a level below it, its goals are scaled as well (upwards only
+colour goals and a boss's health: level_tuning.py): the moves each run
+needed are taken as growing with the goals, the scale and moves that come
+closest to the centre are tried in another generous campaign of those levels
+alone, and the moves picked again from what it measured (up to --goal-rounds
+times; the best of the scales tried is kept).
 
 The trial levels are written to a scratch copy of the resource folder; at the
 end the tuning goes to tuned_moves.txt and both generators rewrite the levels.
@@ -33,12 +35,12 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 RES = os.path.join(ROOT, "res", "Glacey_res")
 sys.path.insert(0, HERE)
 from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
-from level_tuning import TUNED_FILE, has_scalable_goal, read_tuning, write_tuning  # noqa: E402
+from level_tuning import TUNED_FILE, read_tuning, scaled_goal_counts, write_tuning  # noqa: E402
 
 HEADER = ("# The map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES [GOALS%]\" per line\n"
           "# (tools/levels/level_tuning.py). make_levels.py and make_level_set.py apply it.\n")
 MIN_MOVES, MAX_MOVES = 5, 60
-GOAL_SCALES = [s / 100.0 for s in range(60, 165, 5) if s != 100]
+GOAL_PERCENTS = list(range(20, 305, 5))
 # Levels left as their generator makes them: the very first game keeps its
 # generous moves (and the scripted replays of tests/desktop play it).
 PINNED = {1}
@@ -110,16 +112,43 @@ def in_band(n, rate):
     return low <= rate <= high
 
 
-def goal_trial(won, runs, n):
-    """(scale, moves) whose predicted rate comes closest to the centre; the
-    smallest change of the goals among equals."""
+def generated_goals(n):
+    """(target_index, target_count) of the level as its generator makes it, untuned."""
+    import level_tuning
+    import make_level_set
+    kept, level_tuning.TUNING = level_tuning.TUNING, {}
+    try:
+        lv, _ = make_level_set.build(n)
+    finally:
+        level_tuning.TUNING = kept
+    return lv.props["target_index"], lv.props["target_count"]
+
+
+def goal_total(index, counts, percent):
+    return sum(int(c) for c in scaled_goal_counts(index, counts, percent).split(","))
+
+
+def goal_trial(won, runs, n, percent):
+    """(goal percentage, moves) whose predicted rate comes closest to the
+    centre, the smallest change of the goals among equals; the moves each run
+    needed taken as growing with the goals asked in all. None when no other
+    percentage changes the goals."""
     _, centre, _ = target(n)
-    options = []
-    for s in GOAL_SCALES:
+    index, counts = generated_goals(n)
+    now = goal_total(index, counts, percent)
+    options, seen = [], {scaled_goal_counts(index, counts, percent)}
+    for q in GOAL_PERCENTS:
+        asked = scaled_goal_counts(index, counts, q)
+        if asked in seen:
+            continue
+        seen.add(asked)
+        s = goal_total(index, counts, q) / now
         m, r = closest_moves(won, runs, centre, s)
-        options.append((abs(r - centre) + 0.02 * abs(s - 1), s, m))
-    _, s, m = min(options)
-    return s, m
+        options.append((abs(r - centre) + 0.02 * abs(math.log(q / percent)), q, m))
+    if not options:
+        return None
+    _, q, m = min(options)
+    return q, m
 
 
 def play(args, tuning, levels, tag):
@@ -165,14 +194,14 @@ def main():
             won, runs = sorted(report[n]["won_moves"]), report[n]["runs"]
             _, centre, _ = target(n)
             moves, rate = closest_moves(won, runs, centre)
-            result[n] = (moves, goals[n], rate)
+            if n not in result or abs(rate - centre) < abs(result[n][2] - centre):
+                result[n] = (moves, goals[n], rate)  # the best of the goal scales tried
             if in_band(n, rate) or rounds == args.goal_rounds:
                 continue
-            text = level_file(RES, n)
-            if not has_scalable_goal(level_property(text, "target_index"), level_property(text, "target_count")):
+            option = goal_trial(won, runs, n, goals[n])
+            if not option:
                 continue
-            s, m = goal_trial(won, runs, n)
-            goals[n] = max(20, min(300, round(goals[n] * s / 5.0) * 5))
+            goals[n], m = option
             retry.append(n)
             print("level %d: %d moves give %.0f %% (band %.0f-%.0f); trying goals at %d %% (about %d moves)" % (
                 n, moves, 100 * rate, 100 * target(n)[0], 100 * target(n)[2], goals[n], m))
@@ -184,6 +213,7 @@ def main():
         report.update(play(args, trial, retry, "%s-goals-%d" % (tag, rounds)))
         levels = retry
 
+    tuning = read_tuning(TUNED_FILE)  # again: another tuning of other levels may have ended meanwhile
     for n, (moves, g, rate) in sorted(result.items()):
         tuning[n] = (moves, g)
         if not in_band(n, rate):
