@@ -1,13 +1,14 @@
 // Design checks: refill reach, fit on the screen, goals that cannot be met.
 #include "level/level_design_checks.hpp"
 
+#include <cstdio>
 #include <map>
 
-#include "app/game_constants.hpp"
 #include "app/text_list.hpp"
 #include "board/board_fit.hpp"
 #include "engine/tmx_map.hpp"
 #include "level/candy_catalogue.hpp"
+#include "level/level_classification.hpp"
 #include "level/level_record.hpp"
 #include "level/refill_rules.hpp"
 
@@ -128,22 +129,30 @@ std::vector<std::string> unreachableCells(const LevelRecord& level) {
 }
 
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level) {
-    const float cell = CELL_SIZE * BOARD_USUAL_SCALE;
-    const float boardWidth = map.width() * cell;
-    std::string columns;
-    for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
-        const float left = (VIRT_WIDTH - boardWidth) / 2 + c * cell;
-        if (left >= 0 && left + cell <= VIRT_WIDTH) continue;
-        for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
-            if (level.nBlocks[c][r] >= 0) {
-                columns += (columns.empty() ? "" : ", ") + cellText(c, r);
-                break;
-            }
-    }
-    if (columns.empty()) return {};
-    return {"the board is " + std::to_string(static_cast<int>(boardWidth)) + " units wide at the usual scale, wider than the " +
-            std::to_string(VIRT_WIDTH) + "-unit screen: " + columns +
-            " and their columns stand partly off it"};
+    // Placed as the game screen places it (GameLayer::placeBoard), for the level's mode.
+    const LEVEL_TYPE mode = classifyLevel(map);
+    const BoardArea area = boardAreaFor(mode == LEVEL_BOSS);
+    const float below = mode == LEVEL_CAKE ? CAKE_EXIT_ROWS : 0.0f;
+    const BoardFit fit = fitBoard(map.width(), map.height(), area, below);
+    const float cell = CELL_SIZE * fit.scale;
+    constexpr float SLACK = 0.01f;
+    std::string cells;
+    for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
+        for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
+            if (level.nBlocks[c][r] < 0) continue;
+            const float x = fit.left + c * cell, y = fit.bottom + r * cell;
+            // The bottom row's cake exits stand under it.
+            const float lowest = r == 0 ? y - below * cell : y;
+            if (x >= area.left - SLACK && x + cell <= area.right + SLACK && lowest >= area.bottom - SLACK &&
+                y + cell <= area.top + SLACK)
+                continue;
+            cells += (cells.empty() ? "" : ", ") + cellText(c, r);
+        }
+    if (cells.empty()) return {};
+    char where[160];
+    std::snprintf(where, sizeof where, "the %.0f x %.0f-unit board area of the game screen (the %d x %d map at scale %.3f)",
+                  area.width(), area.height(), map.width(), map.height(), fit.scale);
+    return {cells + " stand partly outside " + where};
 }
 
 std::vector<std::string> unmeetableGoals(const eng::TmxMap& map, const LevelRecord& level) {

@@ -18,8 +18,9 @@ std::vector<std::string> unreachableCells(const LevelRecord& level);
 // weight...): only blasts break them, and a trapped cake never falls.
 std::vector<std::string> trappedBlocks(const LevelRecord& level);
 
-// Cells that stand partly off the screen at the usual scale (the board is
-// centred on its map's full width).
+// Cells the game screen cannot show: outside its board area with the board
+// placed and scaled as the game places it for the level's mode (board_fit.hpp,
+// which shrinks a map that does not fit at the usual scale).
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level);
 
 // Goals that no play can meet: a colour nothing draws, more covers, traps,

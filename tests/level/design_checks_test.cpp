@@ -1,5 +1,5 @@
 // The design checks on small crafted boards: cells the refill cannot reach,
-// boards wider than the screen, goals no play can meet.
+// cells the game screen cannot show, goals no play can meet.
 #include <gtest/gtest.h>
 
 #include "level/level_design_checks.hpp"
@@ -52,8 +52,12 @@ std::vector<DesignCase> cases() {
        {"cell 2,0: a trap over piece 102"}},
       {"a trap over a cake", board(3, 3, {{"jewels", {25}}, {"masks", {TRAP}}}), {"cell 0,2: a trap over piece 25"}},
       {"a trap over a candy", board(3, 3, {{"jewels", {1}}, {"masks", {TRAP}}}), {}},
-      {"ten columns fit the screen", board(10, 3, {}), {}},
-      {"eleven columns do not", board(11, 3, {}), {"cell 0,0, cell 10,0 and their columns stand partly off"}},
+      // The game screen shrinks a map that does not fit at the usual scale
+      // (11 columns, 10 rows under a boss bar or over cake exits): all shown.
+      {"eleven columns, shown smaller", board(11, 3, {}), {}},
+      {"eleven by eleven", board(11, 11, {}), {}},
+      {"ten rows under a boss bar", board(3, 10, {}, {{"target_index", "1,2"}, {"target_count", "20"}}), {}},
+      {"ten rows over cake exits", board(3, 10, {}, {{"target_index", "25"}, {"target_count", "2"}}), {}},
       {"more covers asked for than placed",
        board(3, 3, {{"covers", {COVER, DOUBLE_COVER}}}, {{"target_index", "44"}, {"target_count", "3"}}),
        {"goal 44 asks for 3 but the level can give only 2"}},
