@@ -33,6 +33,8 @@ bool goalsMet(GameLayer* screen) {
 // level is decided, and report the value.
 double rollout(SessionDriver& session, const BotMove& move, long seed) {
     srand48(seed);
+    // Nothing a copy finds is reported; the real game checks its own frames.
+    session.setChecking(false);
     if (move.isBooster) {
         if (!session.useBooster(move.booster.booster, move.booster.col, move.booster.row)) return UNPLAYABLE;
     } else if (session.swap(move.swap) < SWAP_MATCH_AT_TARGET) {
