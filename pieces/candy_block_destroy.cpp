@@ -54,6 +54,10 @@ int CandyBlock::destroy(float delay) {
     }
     if (m_nType >= 7 && m_nType <= 24) m_nType = (m_nType - 7) / 3 + 1;
     setLocalZOrder(13);
+    // The piece leaves the board: a fall it was still waiting to start would
+    // register it in its cell again.
+    stopAllActions();
+    m_bMoving = false;
 
     GameScreenLink* screen = GameBoard::gameScreen();
     eng::Node* icon = screen ? screen->goalIconFor(m_nType) : nullptr;

@@ -143,6 +143,28 @@ TEST_P(SourceTable, WhoFillsTheCell) {
 INSTANTIATE_TEST_SUITE_P(Board, SourceTable, ::testing::ValuesIn(kSources),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST(Refill, APieceHitWhileWaitingToFallLeavesTheBoard) {
+    // The new piece for the top cell waits 0.22 s before its fall starts; hit
+    // in that wait it must not come back into its cell when the wait ends
+    // (it once did: registered there while it flew to its goal, and after).
+    World w;
+    FakeScreen screen;  // dead weights are the goal: a hit one flies to the panel
+    screen.goals = {98};
+    screen.required = {10};
+    screen.collected = {0};
+    GameBoard::setGameScreen(&screen);
+    w.load({"98", "98", "98", "98"});
+    GameBoard* b = w.board();
+    for (int r = 0; r < 3; ++r) b->deleteCandy(w.at(KIND_CANDY, 0, r), 0, true);
+    ASSERT_GE(framesUntil(w, [&] { return w.at(KIND_CANDY, 0, 0) != nullptr; }), 0);
+    eng::Ref<CandyBlock> waiting(w.at(KIND_CANDY, 0, 3));
+    ASSERT_TRUE(waiting && waiting->m_bMoving);
+    EXPECT_TRUE(b->deleteCandy(waiting.get(), 0, true));
+    w.frames(90);
+    EXPECT_NE(w.at(KIND_CANDY, 0, 3), waiting.get());
+    w.settle();
+}
+
 TEST(Refill, CakeLevelSpawnsCakesThatStopOnTheBottomCell) {
     auto rec = board_test::makeRecord({"98", "98", "98"});
     rec->nBottom[0][1] = 1;
