@@ -281,3 +281,20 @@ TEST(SimBot, ExtraMovesOnTheLastMoveWithTheGoalsNearlyMet) {
         }
     }
 }
+
+// A booster asked for while the board still moves is tapped once it is
+// still, as a player would, instead of being refused.
+TEST(SimBot, ABoosterWaitsForTheBoardToBeStill) {
+    CraftedRes res;
+    SessionDriver session(res.root.string());
+    std::string error;
+    ASSERT_TRUE(session.open(LEVEL, 3, error)) << error;
+    ASSERT_TRUE(session.waitUntilReady(10));
+    const auto swap = chooseSwap(session.board(), session.screen());
+    ASSERT_TRUE(swap);
+    ASSERT_GE(session.swap(swap->swap), SWAP_MATCH_AT_TARGET);
+    ASSERT_FALSE(session.readyForSwap());
+    g_BoosterInfos[BOOSTER_HAMMER].nCount = 1;
+    EXPECT_TRUE(session.useBooster(BOOSTER_HAMMER, 0, 0));
+    EXPECT_EQ(g_BoosterInfos[BOOSTER_HAMMER].nCount, 0);
+}

@@ -58,14 +58,11 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
     // Bound on board time: generous for every move plus the win sequence;
     // a session still open after it is stuck.
     const float limit = 120.0f * static_cast<float>(std::max(1, r.movesGiven) + 5);
-    int swapsMade = 0, movesCounted = 0;
+    int swapsMade = 0;
     auto makeSwap = [&](const SimSwap& sw) {
         const int answer = session.swap(sw);
         ++swapsMade;
-        if (answer >= SWAP_MATCH_AT_TARGET) {
-            ++movesCounted;
-            return true;
-        }
+        if (answer >= SWAP_MATCH_AT_TARGET) return true;
         r.error = "the board refused a swap it offered: " + describeSwap(session.board(), sw, answer);
         return false;
     };
@@ -84,12 +81,15 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
                 if (auto move = chooseMoveLookingAhead(session, seed + swapsMade)) {
                     if (move->isBooster) {
                         const BoosterUse& use = move->booster;
-                        if (!session.useBooster(use.booster, use.col, use.row)) {
+                        const int movesBefore = screen->m_nMoves;
+                        if (session.useBooster(use.booster, use.col, use.row)) {
+                            ++r.boostersUsed[use.booster];
+                            r.movesGiven += std::max(0, screen->m_nMoves - movesBefore);  // the extra moves
+                        } else if (screen->gameState() == GAME_STATE_PLAYING) {
                             r.error = "the game refused booster " + std::to_string(use.booster) + " at cell " +
                                       std::to_string(use.col) + "," + std::to_string(use.row);
                             break;
                         }
-                        ++r.boostersUsed[use.booster];
                         continue;
                     }
                     if (!makeSwap(move->swap)) break;
@@ -105,8 +105,6 @@ BotRunResult playLevelOnce(const std::string& resDir, int level, long seed, bool
     r.decided = end != SessionEnd::Playing;
     r.won = end == SessionEnd::Won;
     r.movesUsed = r.movesGiven - std::max(0, screen->m_nMoves);
-    // The extra moves booster gives moves the level did not: count the swaps.
-    if (r.boostersUsed[BOOSTER_MOVES] > 0) r.movesUsed = movesCounted;
     r.score = g_nScore;
     r.stars = std::clamp(screen->m_nStars, 0, 3);
     r.boardTime = session.boardTime();

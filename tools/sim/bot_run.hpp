@@ -14,8 +14,8 @@ struct BotRunResult {
     long seed = 0;
     bool won = false;
     bool decided = false;   // the session ended (won or failed)
-    int movesGiven = 0;     // the level's moves
-    int movesUsed = 0;      // swaps that counted as a move
+    int movesGiven = 0;     // the level's moves, and any extra moves a booster gave
+    int movesUsed = 0;
     std::array<int, BOOSTER_COUNT> boostersUsed{};  // by BOOSTER_TYPE
     int score = 0;
     int stars = 0;

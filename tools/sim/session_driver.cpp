@@ -138,6 +138,13 @@ void SessionDriver::tap(eng::Vec2 world) {
     step();
 }
 
+bool SessionDriver::waitUntilReady(float boardSeconds) {
+    const float until = boardTime() + boardSeconds;
+    while (!readyForSwap() && boardTime() < until)
+        if (!step()) return false;
+    return readyForSwap();
+}
+
 bool SessionDriver::useBooster(int booster, int col, int row) {
     GameLayer* s = screen();
     if (!s || booster < 0 || booster >= BOOSTER_SLOTS || !s->m_pBoosterButtons[booster]) return false;
@@ -145,7 +152,17 @@ bool SessionDriver::useBooster(int booster, int col, int row) {
     if (LessonOverlay* lesson = s->lessonOverlay()) tap(lesson->convertToWorldSpace(lesson->skipPosition()));
     const int stock = g_BoosterInfos[booster].nCount;
     eng::ui::Button* button = s->m_pBoosterButtons[booster];
-    tap(s->convertToWorldSpace(button->getPosition()));
+    // The board may start moving again within the taps' frames (a cell the
+    // last piece flying to the goal panel left empty fills): a player taps
+    // again once it is still, and the game keeps an armed booster meanwhile.
+    constexpr int BUTTON_TRIES = 3;
+    constexpr float STILL_WITHIN = 30.0f;  // board seconds
+    auto armed = [&] { return g_bSelect_boost && s->m_nSelectedBooster == booster; };
+    for (int t = 0; t < BUTTON_TRIES && !armed(); ++t) {
+        if (!waitUntilReady(STILL_WITHIN)) return false;
+        tap(s->convertToWorldSpace(button->getPosition()));
+    }
+    if (!armed() || !waitUntilReady(STILL_WITHIN)) return false;
     tap(s->convertToWorldSpace(s->cellCentre(col, row)));
     return g_BoosterInfos[booster].nCount < stock;
 }

@@ -42,9 +42,12 @@ public:
     // As BoardDriver::swap: the board's own touch handlers, canSwapCandy's answer.
     int swap(const SimSwap& s);
     // A player's taps through the backend (two frames each): the booster's
-    // button, then the centre of cell (col, row); a lesson still on show is
-    // skipped first. True when the game took the booster (its stock went down).
+    // button, then the centre of cell (col, row), each while the board is
+    // still; a lesson still on show is skipped first. True when the game took
+    // the booster (its stock went down).
     bool useBooster(int booster, int col, int row);
+    // Steps until readyForSwap() or `boardSeconds` have passed; whether it is.
+    bool waitUntilReady(float boardSeconds);
     SessionEnd end() const;
 
     void setChecking(bool on) { m_checking = on; }
