@@ -152,9 +152,9 @@ bool SessionDriver::useBooster(int booster, int col, int row) {
     if (LessonOverlay* lesson = s->lessonOverlay()) tap(lesson->convertToWorldSpace(lesson->skipPosition()));
     const int stock = g_BoosterInfos[booster].nCount;
     eng::ui::Button* button = s->m_pBoosterButtons[booster];
-    // The board may start moving again within the taps' frames (a piece that
-    // landed at the end of a frame makes its match in the next): a player
-    // taps again once it is still, and the game keeps an armed booster meanwhile.
+    // The board may start moving again within the taps' frames (it can look
+    // settled for a frame before it makes one more match): a player taps
+    // again once it is still, and the game keeps an armed booster meanwhile.
     constexpr int BUTTON_TRIES = 3;
     constexpr float STILL_WITHIN = 30.0f;  // board seconds
     auto armed = [&] { return g_bSelect_boost && s->m_nSelectedBooster == booster; };
