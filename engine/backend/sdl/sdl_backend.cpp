@@ -34,7 +34,6 @@ public:
           m_u0(float(place.x) / pageSize), m_v0(float(place.y) / pageSize), m_du(float(w) / pageSize),
           m_dv(float(h) / pageSize) {}
     SDL_Texture* sdl() const { return reinterpret_cast<SDL_Texture*>(getHandle()); }
-    bool packed() const { return m_place.page != nullptr; }
     /// A picture with a texture of its own moves to its place in a page.
     void moveTo(const SdlAtlas::Place& place, int pageSize) {
         if (SDL_Texture* t = sdl(); t && *m_rendererAlive) SDL_DestroyTexture(t);
@@ -88,16 +87,6 @@ SDL_BlendMode toSdl(const BlendFunc& b) {
 
 } // namespace
 
-// A pixel rectangle a draw is clipped to; `whole` is no clip at all.
-struct SdlBackend::PixelClip {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool whole = true;
-    bool operator==(const PixelClip&) const = default;
-    bool contains(float minX, float minY, float maxX, float maxY) const {
-        return whole || (minX >= float(x0) && minY >= float(y0) && maxX <= float(x1) && maxY <= float(y1));
-    }
-};
-
 struct SdlBackend::Batch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -112,8 +101,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options,
     return b;
 }
 
-SdlBackend::SdlBackend(const SdlBackendOptions& options)
-    : m_options(options), m_batch(std::make_unique<Batch>()), m_appliedClip(std::make_unique<PixelClip>()) {
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : m_options(options), m_batch(std::make_unique<Batch>()) {
     setResourceRoot(options.resourceRoot);
     setDesignResolution(options.designSize);
 }
@@ -412,7 +400,7 @@ void SdlBackend::beginFrame(const Color4B& c) {
     m_outputWidth = w;
     m_outputHeight = h;
     if (!m_options.rasterise) return;
-    *m_appliedClip = PixelClip();
+    m_appliedClip = PixelClip();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -424,10 +412,6 @@ void SdlBackend::beginFrame(const Color4B& c) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-// Draws join the open batch while texture and blend match and the clip makes
-// no difference: the same clip, or a draw lying wholly inside both its own
-// clip and the batch's (pieces each under a clip of their own then share one
-// batch). A draw with no pixel inside its clip and the window is dropped.
 void SdlBackend::movePicturesToPages() {
     for (auto& [texture, image] : m_toPages) {
         // Gone already when only this list holds it.
@@ -438,6 +422,10 @@ void SdlBackend::movePicturesToPages() {
     m_toPages.clear();
 }
 
+// Draws join the open batch while texture and blend match and the clip makes
+// no difference: the same clip, or a draw lying wholly inside both its own
+// clip and the batch's (pieces each under a clip of their own then share one
+// batch). A draw with no pixel inside its clip and the window is dropped.
 void SdlBackend::drawTriangles(const Texture* texture, const Vertex* vertices, std::size_t vertexCount,
                                const uint16_t* indices, std::size_t indexCount, const BlendFunc& blend) {
     if (!vertices || vertexCount == 0) return;
@@ -540,8 +528,8 @@ void SdlBackend::popClip() {
 }
 
 void SdlBackend::applyClip(const PixelClip& c) {
-    if (c == *m_appliedClip) return;
-    *m_appliedClip = c;
+    if (c == m_appliedClip) return;
+    m_appliedClip = c;
     if (c.whole) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;

@@ -107,9 +107,18 @@ private:
     void popClip() override;
     void endFrame() override;
 
-    struct PixelClip;
+    // A pixel rectangle draws are clipped to; `whole` is no clip at all.
+    struct PixelClip {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool whole = true;
+        bool operator==(const PixelClip&) const = default;
+        bool contains(float minX, float minY, float maxX, float maxY) const {
+            return whole || (minX >= float(x0) && minY >= float(y0) && maxX <= float(x1) && maxY <= float(y1));
+        }
+    };
     void flush();
     void applyClip(const PixelClip& clip);
+    void movePicturesToPages();
     void updateViewport();
     void toggleFullscreen();
     Vec2 windowToDesign(float x, float y) const;
@@ -133,19 +142,18 @@ private:
     struct Batch;
     std::unique_ptr<Batch> m_batch;
     std::vector<SDL_Vertex> m_mapped;  // the draw being added, in window pixels
-    std::unique_ptr<PixelClip> m_appliedClip;  // what the renderer clips to now
+    std::vector<Rect> m_clipRects;     // in pixels, already intersected
+    std::vector<PixelClip> m_clips;    // the same, rounded as SDL clips
+    PixelClip m_appliedClip;           // what the renderer clips to now
     int m_outputWidth = 0, m_outputHeight = 0;
     std::unique_ptr<SdlAtlas> m_atlas;
+    // Pictures made during a draw pass, with their pixels, for the pages.
+    std::vector<std::pair<Ref<Texture>, ImageData>> m_toPages;
+    bool m_inFrame = false;  // between beginFrame and endFrame
     unsigned long long m_batchesDrawn = 0;
     SdlFrameCost m_lastFrameCost;
     double m_frameStartCpu = 0;
-    bool m_inFrame = false;  // between beginFrame and endFrame
-    // Pictures made during a draw pass, with their pixels, for the pages.
-    std::vector<std::pair<Ref<Texture>, ImageData>> m_toPages;
-    void movePicturesToPages();
     unsigned long long m_frameStartBatches = 0;
-    std::vector<Rect> m_clipRects; // in pixels, already intersected
-    std::vector<PixelClip> m_clips; // the same, rounded as SDL clips
 
     bool m_quit = false;
     bool m_inBackground = false;
