@@ -36,16 +36,23 @@ inline BoardArea boardAreaFor(bool bossBar) {
 }
 
 // A map of `columns` × `rows` cells with `rowsBelow` rows of decoration under
-// it, centred in `area` at the usual scale or as much smaller as it must be.
-inline BoardFit fitBoard(int columns, int rows, const BoardArea& area, float rowsBelow = 0) {
+// it, centred in `area` at `scale`.
+inline BoardFit centreBoard(int columns, int rows, const BoardArea& area, float rowsBelow, float scale) {
     const float cols = float(std::clamp(columns, 1, BOARD_SIZE));
     const float tall = float(std::clamp(rows, 1, BOARD_SIZE)) + std::max(0.0f, rowsBelow);
-    const float scale =
-        std::min({BOARD_USUAL_SCALE, area.width() / (cols * CELL_SIZE), area.height() / (tall * CELL_SIZE)});
     const float w = cols * CELL_SIZE * scale, h = tall * CELL_SIZE * scale;
     BoardFit fit;
     fit.scale = scale;
     fit.left = area.left + (area.width() - w) * 0.5f;
     fit.bottom = area.bottom + (area.height() - h) * 0.5f + std::max(0.0f, rowsBelow) * CELL_SIZE * scale;
     return fit;
+}
+
+// The same at the usual scale or as much smaller as it must be to fit.
+inline BoardFit fitBoard(int columns, int rows, const BoardArea& area, float rowsBelow = 0) {
+    const float cols = float(std::clamp(columns, 1, BOARD_SIZE));
+    const float tall = float(std::clamp(rows, 1, BOARD_SIZE)) + std::max(0.0f, rowsBelow);
+    const float scale =
+        std::min({BOARD_USUAL_SCALE, area.width() / (cols * CELL_SIZE), area.height() / (tall * CELL_SIZE)});
+    return centreBoard(columns, rows, area, rowsBelow, scale);
 }

@@ -1,6 +1,7 @@
 // Design checks: refill reach, fit on the screen, goals that cannot be met.
 #include "level/level_design_checks.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -129,30 +130,48 @@ std::vector<std::string> unreachableCells(const LevelRecord& level) {
 }
 
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level) {
-    // Placed as the game screen places it (GameLayer::placeBoard), for the level's mode.
+    // The game screen's own placement (GameLayer::placeBoard) for the level's mode.
     const LEVEL_TYPE mode = classifyLevel(map);
     const BoardArea area = boardAreaFor(mode == LEVEL_BOSS);
     const float below = mode == LEVEL_CAKE ? CAKE_EXIT_ROWS : 0.0f;
     const BoardFit fit = fitBoard(map.width(), map.height(), area, below);
-    const float cell = CELL_SIZE * fit.scale;
+    if (fit.scale >= BOARD_USUAL_SCALE) return {};
+    const BoardFit usual = centreBoard(map.width(), map.height(), area, below, BOARD_USUAL_SCALE);
+    const float cell = CELL_SIZE * BOARD_USUAL_SCALE;
     constexpr float SLACK = 0.01f;
+    // Each column and row that sticks out, named by its first cell.
     std::string cells;
-    for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
-        for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
-            if (level.nBlocks[c][r] < 0) continue;
-            const float x = fit.left + c * cell, y = fit.bottom + r * cell;
-            // The bottom row's cake exits stand under it.
-            const float lowest = r == 0 ? y - below * cell : y;
-            if (x >= area.left - SLACK && x + cell <= area.right + SLACK && lowest >= area.bottom - SLACK &&
-                y + cell <= area.top + SLACK)
-                continue;
-            cells += (cells.empty() ? "" : ", ") + cellText(c, r);
-        }
-    if (cells.empty()) return {};
-    char where[160];
-    std::snprintf(where, sizeof where, "the %.0f x %.0f-unit board area of the game screen (the %d x %d map at scale %.3f)",
-                  area.width(), area.height(), map.width(), map.height(), fit.scale);
-    return {cells + " stand partly outside " + where};
+    for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
+        const float x = usual.left + c * cell;
+        if (x >= area.left - SLACK && x + cell <= area.right + SLACK) continue;
+        for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
+            if (level.nBlocks[c][r] >= 0) {
+                cells += (cells.empty() ? "column " : ", column ") + std::to_string(c) + " from " + cellText(c, r);
+                break;
+            }
+    }
+    for (int r = 0; r < LEVEL_GRID_SIZE; ++r) {
+        const float y = usual.bottom + r * cell;
+        if (y >= area.bottom - SLACK && y + cell <= area.top + SLACK) continue;
+        for (int c = 0; c < LEVEL_GRID_SIZE; ++c)
+            if (level.nBlocks[c][r] >= 0) {
+                cells += (cells.empty() ? "row " : ", row ") + std::to_string(r) + " from " + cellText(c, r);
+                break;
+            }
+    }
+    char scale[64];
+    std::snprintf(scale, sizeof scale, "%.3f, not the usual %.2f,", fit.scale, BOARD_USUAL_SCALE);
+    std::string modeName = levelTypeName(mode);
+    for (char& ch : modeName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string room = std::to_string(static_cast<int>(area.width())) + " x " +
+                             std::to_string(static_cast<int>(area.height())) + "-unit board area of a " + modeName +
+                             " level" + (below > 0 ? " with the cake exits under it" : "");
+    const std::string size = std::to_string(map.width()) + " x " + std::to_string(map.height());
+    if (cells.empty())
+        return {"the " + size + " map is shown at scale " + scale + " to fit the " + room +
+                "; only its empty edge columns or rows do not fit"};
+    return {"the " + size + " map is shown at scale " + scale + " to fit the " + room + "; at the usual scale " +
+            cells + " would stand partly outside it"};
 }
 
 std::vector<std::string> unmeetableGoals(const eng::TmxMap& map, const LevelRecord& level) {

@@ -18,9 +18,9 @@ std::vector<std::string> unreachableCells(const LevelRecord& level);
 // weight...): only blasts break them, and a trapped cake never falls.
 std::vector<std::string> trappedBlocks(const LevelRecord& level);
 
-// Cells the game screen cannot show: outside its board area with the board
-// placed and scaled as the game places it for the level's mode (board_fit.hpp,
-// which shrinks a map that does not fit at the usual scale).
+// A map the game screen shows below the usual scale: the board area and the
+// fit of its mode (board_fit.hpp: the boss bar's strip, the cake exits), with
+// the columns and rows that would stand outside that area at the usual scale.
 std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecord& level);
 
 // Goals that no play can meet: a colour nothing draws, more covers, traps,

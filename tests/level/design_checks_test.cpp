@@ -1,5 +1,5 @@
 // The design checks on small crafted boards: cells the refill cannot reach,
-// cells the game screen cannot show, goals no play can meet.
+// boards the game screen must show below the usual scale, goals no play can meet.
 #include <gtest/gtest.h>
 
 #include "level/level_design_checks.hpp"
@@ -33,6 +33,9 @@ TestMap board(int w, int h, std::vector<std::pair<std::string, std::vector<unsig
 }
 
 constexpr unsigned HONEYCOMB = 102, TRAP = 48, COVER = 44, DOUBLE_COVER = 45;
+// Unequal goal lists make a boss level; a cake goal a cake level.
+const std::map<std::string, std::string> boss{{"target_index", "1,2"}, {"target_count", "20"}};
+const std::map<std::string, std::string> cake{{"target_index", "25"}, {"target_count", "2"}};
 
 std::vector<DesignCase> cases() {
   return {
@@ -52,12 +55,25 @@ std::vector<DesignCase> cases() {
        {"cell 2,0: a trap over piece 102"}},
       {"a trap over a cake", board(3, 3, {{"jewels", {25}}, {"masks", {TRAP}}}), {"cell 0,2: a trap over piece 25"}},
       {"a trap over a candy", board(3, 3, {{"jewels", {1}}, {"masks", {TRAP}}}), {}},
-      // The game screen shrinks a map that does not fit at the usual scale
-      // (11 columns, 10 rows under a boss bar or over cake exits): all shown.
-      {"eleven columns, shown smaller", board(11, 3, {}), {}},
-      {"eleven by eleven", board(11, 11, {}), {}},
-      {"ten rows under a boss bar", board(3, 10, {}, {{"target_index", "1,2"}, {"target_count", "20"}}), {}},
-      {"ten rows over cake exits", board(3, 10, {}, {{"target_index", "25"}, {"target_count", "2"}}), {}},
+      {"ten columns fit the screen", board(10, 3, {}), {}},
+      {"eleven columns do not", board(11, 3, {}),
+       {"the 11 x 3 map is shown at scale 0.455, not the usual 0.49, to fit the 640 x 634-unit board area of a "
+        "collect level; at the usual scale column 0 from cell 0,0, column 10 from cell 10,0 would stand partly "
+        "outside it"}},
+      {"an empty eleventh column shrinks the board all the same",
+       board(11, 3, {{"blocks", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
+                                 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0,  //
+                                 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}}}),
+       {"; at the usual scale column 0 from cell 0,0 would stand"}},
+      {"ten rows fit a collect level", board(3, 10, {}), {}},
+      {"not a boss level: its bar takes a strip", board(3, 10, {}, boss),
+       {"the 3 x 10 map is shown at scale 0.458, not the usual 0.49, to fit the 640 x 586-unit board area of a boss "
+        "level; at the usual scale row 0 from cell 0,0, row 9 from cell 0,9 would"}},
+      {"nine rows fit a boss level", board(3, 9, {}, boss), {}},
+      {"nor a cake level: the exits stand under it", board(3, 10, {}, cake),
+       {"at scale 0.467, not the usual 0.49, to fit the 640 x 634-unit board area of a cake level with the cake "
+        "exits under it; at the usual scale row 9 from cell 0,9 would"}},
+      {"nine rows fit a cake level", board(3, 9, {}, cake), {}},
       {"more covers asked for than placed",
        board(3, 3, {{"covers", {COVER, DOUBLE_COVER}}}, {{"target_index", "44"}, {"target_count", "3"}}),
        {"goal 44 asks for 3 but the level can give only 2"}},

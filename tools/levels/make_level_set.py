@@ -664,8 +664,11 @@ def build(number):
         shape_fn = rng.choice(MID_SHAPES + HARD_SHAPES + [shape_cut_corners])
     if mode == CAKE and shape_fn is shape_islands:
         shape_fn = shape_diamond
-    # ten columns are as wide as the screen shows at the usual board scale
+    # ten columns are as wide as the screen shows at the usual board scale;
+    # the boss bar and the cake exits take room, so there nine rows are
     w = min(w, 10)
+    if mode in (BOSS, CAKE):
+        h = min(h, 9)
     if w % 2 == 0 and shape_fn in (shape_islands, shape_ring):
         w = w - 1 if w == 10 else w + 1
     shape = shape_fn(w, h, rng)
