@@ -35,17 +35,12 @@ int specialFor(int h, int v) {
 
 }  // namespace
 
-bool GameBoard::canBeBroken(CandyBlock* a, CandyBlock* b) const {
-    if (!a || !b) return false;
-    if (a->m_nSpecial == SPECIAL_COLOR_WIPE || b->m_nSpecial == SPECIAL_COLOR_WIPE) return false;
-    if (listed(g_pCreatedCandys, a) || listed(g_pCreatedCandys, b)) return false;
-    auto excluded = [](int t) { return isCake(t) || (t >= 94 && t <= 96) || t == 98; };
-    if (excluded(a->m_nType) || excluded(b->m_nType)) return false;
-    if (hasLockBack(a->m_nIndex) || hasLockBack(b->m_nIndex)) return false;
-    if (!board_internal::breakable(a->m_nType) || !board_internal::breakable(b->m_nType)) return false;
-    if (CandyBlock::kindOf(a->m_nType) == KIND_BLOCK || CandyBlock::kindOf(b->m_nType) == KIND_BLOCK) return false;
-    if (a->m_nType == b->m_nType && cellBlocks(b->m_nIndex) >= 0) return true;
-    return colourKey(a->m_nType) == colourKey(b->m_nType);
+bool GameBoard::canMatch(const CandyBlock* p) const {
+    if (p->m_nSpecial == SPECIAL_COLOR_WIPE || listed(g_pCreatedCandys, p)) return false;
+    const int t = p->m_nType;
+    if (isCake(t) || (t >= 94 && t <= 96) || t == 98) return false;
+    if (hasLockBack(p->m_nIndex) || !board_internal::breakable(t)) return false;
+    return CandyBlock::kindOf(t) != KIND_BLOCK;
 }
 
 namespace {
@@ -63,11 +58,13 @@ struct PieceLine {
 }  // namespace
 
 int GameBoard::getCanBeBrokenCandys(CandyBlock* piece) {
-    if (!piece || cellBlocks(piece->m_nIndex) < 0) return 0;
+    // A piece that may not match has no line, and nothing is touched then.
+    if (!piece || cellBlocks(piece->m_nIndex) < 0 || !canMatch(piece)) return 0;
     const int col = cellCol(piece->m_nIndex), row = cellRow(piece->m_nIndex);
+    const int colour = colourKey(piece->m_nType);
     auto passes = [&](int c, int r) -> CandyBlock* {
         CandyBlock* p = getObject(KIND_CANDY, c, r);
-        return p && canBeBroken(piece, p) ? p : nullptr;
+        return p && colourKey(p->m_nType) == colour && canMatch(p) ? p : nullptr;
     };
     PieceLine hl, vl, sl;
     for (int c = col - 1; c >= 0; --c) {

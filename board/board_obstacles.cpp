@@ -116,8 +116,10 @@ void GameBoard::processCandles() {
 
 bool GameBoard::createCandyBySpreadableChocolate() {
     static const int kOrder[4] = {DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN};
-    for (auto& [cell, choc] : g_pObjects[KIND_BLOCK].entries()) {
-        if (cell < 0 || cell >= CELL_COUNT || choc->m_nType != 97 || hasLockBack(cell)) continue;
+    // The walk ends where a spread starts, so the grid does not change under it.
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        CandyBlock* choc = g_pObjects[KIND_BLOCK].get(cell);
+        if (!choc || choc->m_nType != 97 || hasLockBack(cell)) continue;
         for (int dir : kOrder) {
             const int n = getPos(cell, dir);
             if (n < 0 || !cellExists(cellCol(n), cellRow(n)) || isReserved(n)) continue;
@@ -320,22 +322,19 @@ int GameBoard::getTargetPosBySplitter(const std::vector<int>* cells, CandyBlock*
 }
 
 void GameBoard::processThreeRocketCandies() {
-    // Runs on every idle tick: without a charged pad there is nothing to do
-    // (and no snapshot to make).
-    if (!g_pObjects[KIND_BLOCK].any([](const CandyBlock* p) { return p->m_nType == 100; })) return;
+    // Runs on every idle tick: without a charged pad, with an empty one, or
+    // while charged pads already wait to empty (they must not fire the
+    // launchers again) there is nothing to do, and no snapshot to make.
+    constexpr int TAG_PAD_RESET = 9901;
+    const ObjectGrid& blocks = g_pObjects[KIND_BLOCK];
+    if (!blocks.any([](const CandyBlock* p) { return p->m_nType == 100; })) return;
+    if (blocks.any([](const CandyBlock* p) { return p->m_nType == 99; })) return;
+    if (blocks.any([](const CandyBlock* p) { return p->m_nType == 100 && p->getActionByTag(TAG_PAD_RESET); })) return;
     std::vector<eng::Ref<CandyBlock>> launchers, charged;
-    bool emptyPad = false;
-    for (auto& [key, p] : g_pObjects[KIND_BLOCK].entries()) {
+    for (auto& [key, p] : blocks.entries()) {
         if (p->m_nType == 101 && !hasLockBack(key) && !hasMask(key)) launchers.push_back(p);
-        if (p->m_nType == 99) emptyPad = true;
         if (p->m_nType == 100) charged.push_back(p);
     }
-    if (charged.empty() || emptyPad) return;
-    // This runs on every idle tick: pads already waiting to empty must not
-    // fire the launchers again.
-    constexpr int TAG_PAD_RESET = 9901;
-    for (auto& pad : charged)
-        if (pad->getActionByTag(TAG_PAD_RESET)) return;
     for (auto& l : launchers) l->runCandyRocketActInRocketPad();
     for (auto& pad : charged) {
         auto reset = eng::Sequence::create(eng::DelayTime::create(3.0f), eng::CallFunc::create([q = pad.get()] {

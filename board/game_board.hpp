@@ -108,7 +108,8 @@ public:
     bool delayTouching(float seconds);
 
     // --- matching and clearing (board_match.cpp) ---
-    bool canBeBroken(CandyBlock* a, CandyBlock* b) const;
+    // Whether the piece may be part of a match at all (colour aside).
+    bool canMatch(const CandyBlock* p) const;
     int getCanBeBrokenCandys(CandyBlock* piece);
     CandyBlock* getEqualCenterCandy();
     bool deleteEquals();

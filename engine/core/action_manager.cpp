@@ -16,10 +16,11 @@ enum Unseen : char {
     STEPS,      // as always
     RESTS,      // an endless cosmetic loop: not at all
     ENDS_ONLY,  // a finite cosmetic action: its time runs, only its end is applied
+    BY_MEMBER,  // a sequence with callbacks: its time runs while a cosmetic member only moves on
 };
 
 Unseen unseenKind(const Action& a) {
-    if (!a.isCosmetic()) return STEPS;
+    if (!a.isCosmetic()) return dynamic_cast<const Sequence*>(&a) ? BY_MEMBER : STEPS;
     if (dynamic_cast<const RepeatForever*>(&a)) return RESTS;
     return dynamic_cast<const ActionInterval*>(&a) ? ENDS_ONLY : STEPS;
 }
@@ -28,14 +29,16 @@ Unseen unseenKind(const Action& a) {
 constexpr unsigned kMaxParkedSteps = 60 * 60 * 60;
 }  // namespace
 
-struct ActionManager::Slot {
+namespace detail {
+
+struct ActionSlot {
     Ref<Action> action;  // null: removed
     Unseen unseen = STEPS;
     unsigned long parkedAt = 0;  // put aside on this update (0: not)
     unsigned long due = 0;       // the update that ends it
 };
 
-struct ActionManager::Entry {
+struct ActionEntry {
     bool paused = false;
     bool dead = false;
     bool holey = false;        // listed in m_holey
@@ -45,20 +48,23 @@ struct ActionManager::Entry {
     unsigned long nextDue = 0; // the earliest due update among them
     std::size_t index = 0;     // in m_entries
     Node* target = nullptr;
-    std::vector<Slot> slots;
+    std::vector<ActionSlot> slots;
 };
+
+}  // namespace detail
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
-    for (auto& e : m_entries)
+    for (auto& e : m_entries) {
+        if (!e->dead) e->target->m_actionsOwner = nullptr;
         for (auto& slot : e->slots)
             if (slot.action) slot.action->stop();
+    }
 }
 
 ActionManager::Entry* ActionManager::findEntry(const Node* target) const {
-    auto it = m_byTarget.find(target);
-    return it == m_byTarget.end() ? nullptr : it->second;
+    return target && target->m_actionsOwner == this ? target->m_actionsEntry : nullptr;
 }
 
 void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
@@ -77,7 +83,8 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
         e = fresh.get();
         m_entries.push_back(std::move(fresh));
         m_quietUntil.push_back(0);
-        m_byTarget[target] = e;
+        target->m_actionsOwner = this;
+        target->m_actionsEntry = e;
     }
     if (paused && !e->paused && e->parked > 0) wakeEntry(e);
     e->paused = paused;
@@ -85,13 +92,15 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     Action* raw = action.get();
     const Unseen kind = unseenKind(*raw);
     e->slots.push_back(Slot{std::move(action), kind, 0, 0});
+    ++m_startsAndEnds;
     ++e->live;
     e->liveIdle += kind == RESTS;
     raw->startWithTarget(target);
 }
 
 void ActionManager::dropEntry(Entry* e) {
-    m_byTarget.erase(e->target);
+    e->target->m_actionsOwner = nullptr;
+    e->target->m_actionsEntry = nullptr;
     e->dead = true;
     ++m_dead;
     m_needsSweep = true;
@@ -100,6 +109,7 @@ void ActionManager::dropEntry(Entry* e) {
 }
 
 void ActionManager::clearSlot(Entry* e, std::size_t k) {
+    ++m_startsAndEnds;
     m_quietUntil[e->index] = 0;
     Slot& slot = e->slots[k];
     --e->live;
@@ -158,6 +168,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& slot : e->slots) {
         if (!slot.action) continue;
         Ref<Action> keep = std::move(slot.action);
+        ++m_startsAndEnds;
         keep->stop();
         dispose(std::move(keep));
     }
@@ -172,6 +183,7 @@ void ActionManager::forgetTarget(Node* target) {
     for (auto& slot : e->slots) {
         if (!slot.action) continue;
         Ref<Action> keep = std::move(slot.action);
+        ++m_startsAndEnds;
         keep->forgetTarget();
         dispose(std::move(keep));
     }
@@ -260,8 +272,15 @@ void ActionManager::update(float dt) {
     const bool unseen = !m_stepsIdleLoops;
     const std::size_t entryCount = m_entries.size();
     for (std::size_t i = 0; i < entryCount; ++i) {
+        if (unseen) {
+            // Most entries are quiet on most frames: pass over them in a tight
+            // loop (the list may have grown, so its start is read again each time).
+            const unsigned long* quietUntil = m_quietUntil.data();
+            const unsigned long frame = m_frame;
+            while (i < entryCount && quietUntil[i] > frame) ++i;
+            if (i == entryCount) break;
+        }
         m_passIndex = i;
-        if (unseen && m_quietUntil[i] > m_frame) continue;
         Entry* e = m_entries[i].get();
         if (e->dead || e->paused) continue;
         // Nothing to do on a node whose actions all rest or wait for a later frame.
@@ -284,28 +303,31 @@ void ActionManager::update(float dt) {
                 if (slot.parkedAt == 0) {
                     const unsigned steps = interval->stepsToEnd(dt, kMaxParkedSteps);
                     if (steps > 1) {
-                        slot.parkedAt = m_frame;
-                        slot.due = m_frame + steps - 1;
-                        e->nextDue = e->parked == 0 ? slot.due : std::min(e->nextDue, slot.due);
-                        ++e->parked;
-                        ++m_parked;
-                        m_parkedDt = dt;
+                        park(e, slot, m_frame + steps - 1, dt);
                         continue;
                     }
                     interval->stepUnseen(dt);
                 } else {
                     if (m_frame < slot.due) continue;
                     const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt + 1);
-                    slot.parkedAt = 0;
-                    --e->parked;
-                    --m_parked;
+                    unpark(e, slot);
                     interval->stepUnseen(dt, steps);
-                    if (e->parked > 0 && e->nextDue <= m_frame) {
-                        e->nextDue = ~0ul;
-                        for (const Slot& other : e->slots)
-                            if (other.action && other.parkedAt != 0) e->nextDue = std::min(e->nextDue, other.due);
-                    }
                 }
+            } else if (kind == BY_MEMBER) {
+                auto* sequence = static_cast<Sequence*>(a);
+                if (slot.parkedAt == 0) {
+                    if (const unsigned steps = sequence->quietSteps(dt, kMaxParkedSteps); steps > 0) {
+                        park(e, slot, m_frame + steps, dt);
+                        continue;
+                    }
+                } else {
+                    if (m_frame < slot.due) continue;
+                    // The frames put aside ended no member; this one steps as usual.
+                    const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt);
+                    unpark(e, slot);
+                    sequence->stepUnseen(dt, steps);
+                }
+                a->step(dt);
             } else {
                 a->step(dt);
             }
@@ -316,6 +338,26 @@ void ActionManager::update(float dt) {
     m_updating = false;
     m_released.clear();
     if (m_needsSweep) sweep();
+}
+
+void ActionManager::park(Entry* e, Slot& slot, unsigned long due, float dt) {
+    slot.parkedAt = m_frame;
+    slot.due = due;
+    e->nextDue = e->parked == 0 ? due : std::min(e->nextDue, due);
+    ++e->parked;
+    ++m_parked;
+    m_parkedDt = dt;
+}
+
+void ActionManager::unpark(Entry* e, Slot& slot) {
+    slot.parkedAt = 0;
+    --e->parked;
+    --m_parked;
+    if (e->parked > 0 && e->nextDue <= m_frame) {
+        e->nextDue = ~0ul;
+        for (const Slot& other : e->slots)
+            if (other.action && other.parkedAt != 0) e->nextDue = std::min(e->nextDue, other.due);
+    }
 }
 
 void ActionManager::sweep() {

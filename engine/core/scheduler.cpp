@@ -182,6 +182,7 @@ void Scheduler::update(float dt) {
         double due = t->waitingForDelay ? t->delay : t->interval;
         if (t->elapsed + kActionTimeEpsilon < due) continue;
         float sinceLast = float(t->elapsed);
+        if (t->waitingForDelay || t->interval > 0.0 || !t->forever) ++m_firings;
         if (t->waitingForDelay) {
             t->waitingForDelay = false;
             t->elapsed -= t->delay;

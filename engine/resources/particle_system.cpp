@@ -1,11 +1,14 @@
 #include "engine/particle_system.hpp"
 
+#include "engine/director.hpp"
+#include "engine/plist.hpp"
 #include "engine/renderer.hpp"
 #include "quad.hpp"
 #include "resource_file.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace eng {
 
@@ -19,13 +22,30 @@ constexpr float kPi = 3.14159265358979f;
 } // namespace
 
 Ref<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
-    std::string error;
-    auto config = loadParticleConfig(plistPath, &error);
-    if (!config) {
+    // Effects make the same bursts over and over: a definition is parsed
+    // again only when its file's text differs from the last one read there.
+    struct Parsed {
+        std::string text;
+        ParticleConfig config;
+    };
+    static std::map<std::string, Parsed> parsed;
+    std::string text, error;
+    if (!detail::readResourceText(plistPath, text, error)) {
         detail::logResourceError(error);
         return nullptr;
     }
-    return createWithConfig(*config);
+    const std::string key = detail::resolveResourcePath(plistPath);
+    auto it = parsed.find(key);
+    if (it == parsed.end() || it->second.text != text) {
+        auto plist = parsePlistString(text, &error, plistPath);
+        auto config = plist ? particleConfigFromPlist(*plist, plistPath, &error) : std::nullopt;
+        if (!config) {
+            detail::logResourceError(error);
+            return nullptr;
+        }
+        it = parsed.insert_or_assign(key, Parsed{std::move(text), std::move(*config)}).first;
+    }
+    return createWithConfig(it->second.config);
 }
 
 Ref<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& config) {
@@ -47,10 +67,14 @@ bool ParticleSystem::init(const ParticleConfig& config, uint32_t seed) {
 
 void ParticleSystem::setConfig(const ParticleConfig& config) {
     m_config = config;
-    m_config.totalParticles = std::clamp(m_config.totalParticles, 0, 100000);
+    setTotalParticles(m_config.totalParticles);
 }
 
-void ParticleSystem::setTotalParticles(int n) { m_config.totalParticles = std::clamp(n, 0, 100000); }
+void ParticleSystem::setTotalParticles(int n) {
+    m_config.totalParticles = std::clamp(n, 0, 100000);
+    // Room made now, so that emitting frames do not allocate (within reason).
+    m_particles.reserve(std::size_t(std::min(m_config.totalParticles, 4096)));
+}
 
 void ParticleSystem::setTexture(const std::string& path) {
     if (Ref<Texture> t = detail::loadTexture(path)) m_texture = std::move(t);
@@ -114,12 +138,21 @@ void ParticleSystem::update(float dt) {
         if (m_config.duration >= 0 && m_elapsed >= m_config.duration) m_active = false;
     }
 
+    // Particles only change looks: while nothing is drawn only their lives
+    // run (they decide when a finished system leaves its parent). Emission
+    // above still draws the same numbers from the system's generator.
+    const Director* director = Director::current();
+    const bool seen = !director || director->isDrawing();
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
         p.timeToLive -= dt;
         if (p.timeToLive <= 0) {
             m_particles[i] = m_particles.back();
             m_particles.pop_back();
+            continue;
+        }
+        if (!seen) {
+            ++i;
             continue;
         }
         const Vec2 radial = p.pos.normalized();

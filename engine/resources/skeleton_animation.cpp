@@ -48,6 +48,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     t.animation = a;
     t.loop = loop;
     t.generation = generation;
+    m_trackOrder.reserve(m_tracks.size());  // update() lists the tracks without allocating
     m_poseDirty = true;
     return true;
 }
@@ -108,7 +109,9 @@ void SkeletonAnimation::update(float dt) {
             continue;
         }
         if (t.completed || t.time < duration) continue;
-        const std::string name = t.animation->name;
+        // The name lives in the skeleton data, which the node keeps: no copy (a
+        // looping idle animation ends a pass in frames that allocate nothing).
+        const std::string& name = t.animation->name;
         const unsigned generation = t.generation;
         int passes = 1;
         if (t.loop && duration > 0) {

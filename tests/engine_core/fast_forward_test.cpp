@@ -127,12 +127,44 @@ const Scenario kScenarios[] = {
              count(d);
          });
      }},
+    {"a sequence with callbacks keeps each member's end and start on its frame",
+     [](Scene& scene, Seen& run) {
+         Node* n = addNode(scene);
+         auto note = [n, &run](const char* what) {
+             return CallFunc::create([n, &run, what] {
+                 run.note(std::string(what) + " scale " + std::to_string(n->getScaleX()) + " x " +
+                          std::to_string(n->getPositionX()));
+             });
+         };
+         n->runAction(Sequence::create(DelayTime::create(0.35f), ScaleTo::create(0.2f, 2.0f), note("scaled"),
+                                       MoveBy::create(0.3f, Vec2(30, 0)), note("moved"), FadeOut::create(0.5f),
+                                       note("faded")));
+         // Stopped by a timer while its first member is put aside.
+         Node* m = addNode(scene);
+         m->runAction(Sequence::create(DelayTime::create(1.0f), note("never")));
+         m->scheduleOnce([m, &run](float) { run.note("stop"); m->stopAllActions(); }, 0.5f, "stop");
+         return watchCount(n, run);
+     }},
+    {"a sequence with callbacks paused while its member is put aside",
+     [](Scene& scene, Seen& run) {
+         Node* n = addNode(scene);
+         n->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
+         n->runAction(Sequence::create(FadeTo::create(0.6f, 20), CallFunc::create([&run] { run.note("faded"); }),
+                                       DelayTime::create(0.3f), CallFunc::create([&run] { run.note("waited"); })));
+         auto count = watchCount(n, run);
+         return std::function<void(Director&)>([n, &run, count](Director& d) {
+             if (run.frame == 15) n->pause();
+             if (run.frame == 40) n->resume();
+             count(d);
+         });
+     }},
     {"frames of changing length bring put-aside actions up to date",
      [](Scene& scene, Seen& run) {
          Node* node = addNode(scene);
          node->runAction(RotateBy::create(1.0f, 30));
          node->runAction(Sequence::create(DelayTime::create(0.55f), FadeOut::create(0.35f)));
          node->runAction(Repeat::create(ScaleTo::create(0.2f, 3.0f), 3));
+         node->runAction(Sequence::create(DelayTime::create(0.4f), CallFunc::create([&run] { run.note("called"); })));
          return watchCount(node, run);
      },
      90, {kFrame, kFrame, kFrame, 2 * kFrame, kFrame, 0.5f * kFrame, kFrame}},

@@ -28,6 +28,10 @@ public:
     void stop() override;
     void update(float t) override;
     std::size_t size() const { return m_actions.size(); }
+    /// How many coming steps of `dt` (at most `limit`) would only move a
+    /// started cosmetic member on without ending it: steps nobody needs to
+    /// see. 0 when the current member is not cosmetic or ends in the next step.
+    unsigned quietSteps(float dt, unsigned limit) const;
 
 private:
     std::vector<Ref<FiniteTimeAction>> m_actions;

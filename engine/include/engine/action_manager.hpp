@@ -11,12 +11,13 @@
 // While nothing is drawn, idle loops (endless cosmetic actions, see
 // Action::isCosmetic) are left unstepped, and finite cosmetic actions are
 // fast-forwarded: put aside until the frame their time runs out, then given
-// the same frame-time additions at once and their end. Both still count as
-// running. A frame of another length brings the put-aside ones up to date.
+// the same frame-time additions at once and their end. A sequence with
+// callbacks is put aside likewise while its current member only changes looks,
+// up to the frame that member ends. All still count as running. A frame of
+// another length brings the put-aside ones up to date.
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ref.hpp"
@@ -25,6 +26,10 @@ namespace eng {
 
 class Action;
 class Node;
+namespace detail {
+struct ActionEntry;
+struct ActionSlot;
+}  // namespace detail
 
 class ActionManager : public RefCounted {
 public:
@@ -45,6 +50,9 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    /// Actions started plus actions ended or stopped, so far: a frame that
+    /// changes neither is one where no action starts or ends.
+    std::size_t getStartsAndEnds() const { return m_startsAndEnds; }
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
@@ -58,8 +66,8 @@ protected:
     ~ActionManager() override;
 
 private:
-    struct Slot;
-    struct Entry;
+    using Entry = detail::ActionEntry;
+    using Slot = detail::ActionSlot;
     Entry* findEntry(const Node* target) const;
     void dropEntry(Entry* entry);
     void clearSlot(Entry* entry, std::size_t k);
@@ -69,14 +77,17 @@ private:
     void wakeEntry(Entry* entry);
     // Ends the handle's share, after the pass when one is stepping (the action may be on the stack).
     void dispose(Ref<Action>&& action);
+    // Puts a slot aside until update `due`, or takes it back.
+    void park(Entry* entry, Slot& slot, unsigned long due, float dt);
+    void unpark(Entry* entry, Slot& slot);
     void sweep();
 
-    std::unordered_map<const Node*, Entry*> m_byTarget;
     std::vector<std::unique_ptr<Entry>> m_entries;  // in order of first action
     std::vector<std::unique_ptr<Entry>> m_spare;    // dropped entries, kept for reuse
     std::vector<Entry*> m_holey;                    // live entries with emptied slots
     std::vector<Ref<Action>> m_released;            // removed during the pass
     std::size_t m_dead = 0;                         // dropped entries not yet swept
+    std::size_t m_startsAndEnds = 0;
     unsigned long m_frame = 0;                      // updates so far
     float m_parkedDt = 0;                           // the frame time put-aside actions count on
     std::size_t m_parked = 0;                       // put-aside actions

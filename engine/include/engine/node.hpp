@@ -25,6 +25,9 @@ class Action;
 class ActionManager;
 class Renderer;
 class Scheduler;
+namespace detail {
+struct ActionEntry;
+}
 
 class Node : public RefCounted {
 public:
@@ -265,6 +268,11 @@ private:
     // Shared so that a node outliving the director still has valid ones.
     Ref<Scheduler> m_scheduler;
     Ref<ActionManager> m_actionManager;
+    // The manager's record of this node's actions while it runs some: found
+    // without a lookup on every action call.
+    friend class ActionManager;
+    mutable const ActionManager* m_actionsOwner = nullptr;
+    mutable detail::ActionEntry* m_actionsEntry = nullptr;
 };
 
 }  // namespace eng

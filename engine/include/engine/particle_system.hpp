@@ -4,7 +4,9 @@
 // node moves them). Randomness comes from the system's own generator, seeded
 // by the caller or, by default, from a per-process sequence, so a run with
 // the same creation order is repeatable. A finished one-shot system removes
-// itself from its parent when auto-remove is on.
+// itself from its parent when auto-remove is on. While the director does not
+// draw, particles keep only their lives (emitted as always, so they end and
+// the system leaves on the same frame); their looks stand still meanwhile.
 #include "engine/node.hpp"
 #include "engine/particle_config.hpp"
 #include "engine/texture.hpp"

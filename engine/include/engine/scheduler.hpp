@@ -50,6 +50,9 @@ public:
 
     std::size_t getUpdateCount() const;
     std::size_t getTimerCount() const;
+    /// Timer callbacks run so far, not counting those that run every frame
+    /// (endless ones of interval 0, after their delay).
+    std::size_t getTimerFirings() const { return m_firings; }
 
 protected:
     ~Scheduler() override;
@@ -67,6 +70,7 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> m_updates;  // sorted by priority, then insertion
     std::vector<std::unique_ptr<Timer>> m_timers;         // in order of creation
     std::size_t m_pendingUpdates = 0;                     // appended during update(), merged after
+    std::size_t m_firings = 0;
     bool m_updating = false;
     bool m_needsSweep = false;
 };
