@@ -64,16 +64,6 @@ void GameBoard::onEnter() {
     eng::Node::resume();
 }
 
-CandyBlock* GameBoard::getObject(int kind, int index) const {
-    if (kind < 0 || kind >= OBJECT_KIND_COUNT) return nullptr;
-    return g_pObjects[kind].get(index);
-}
-
-CandyBlock* GameBoard::getObject(int kind, int col, int row) const {
-    if (!onBoard(col, row)) return nullptr;
-    return getObject(kind, cellIndex(col, row));
-}
-
 bool GameBoard::isExistsObject(int kind, CandyBlock* piece) const {
     if (kind < 0 || kind >= OBJECT_KIND_COUNT) return false;
     return g_pObjects[kind].contains(piece);

@@ -237,3 +237,14 @@ private:
     int m_nTimerSerial = 0;
     int m_nPendingTimers = 0;
 };
+
+// Inline: the match scans ask for pieces thousands of times a frame.
+inline CandyBlock* GameBoard::getObject(int kind, int index) const {
+    if (kind < 0 || kind >= OBJECT_KIND_COUNT) return nullptr;
+    return g_pObjects[kind].get(index);
+}
+
+inline CandyBlock* GameBoard::getObject(int kind, int col, int row) const {
+    if (!onBoard(col, row)) return nullptr;
+    return getObject(kind, cellIndex(col, row));
+}

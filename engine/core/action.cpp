@@ -34,12 +34,21 @@ void ActionInterval::stepUnseen(float dt, unsigned steps) {
     if (isDone()) update(1.0f);
 }
 
-unsigned ActionInterval::stepsToEnd(float dt, unsigned limit) const {
+void ActionInterval::stepUnseenTo(double elapsed) {
+    if (!m_target) return;
+    m_elapsed = elapsed;
+    if (isDone()) update(1.0f);
+}
+
+unsigned ActionInterval::stepsToEnd(float dt, unsigned limit, double& elapsedThen) const {
     if (!(dt > 0.0f)) return 0;
     double elapsed = m_elapsed;
     for (unsigned n = 1; n <= limit; ++n) {
         elapsed += dt;
-        if (elapsed + kActionTimeEpsilon >= m_duration) return n;
+        if (elapsed + kActionTimeEpsilon >= m_duration) {
+            elapsedThen = elapsed;
+            return n;
+        }
     }
     return 0;
 }

@@ -96,7 +96,7 @@ void Sequence::update(float t) {
     }
 }
 
-unsigned Sequence::quietSteps(float dt, unsigned limit) const {
+unsigned Sequence::quietSteps(float dt, unsigned limit, double& elapsedThen) const {
     if (!m_target || !(dt > 0.0f) || !m_currentStarted || m_current >= m_actions.size()) return 0;
     if (!m_actions[m_current]->isCosmetic()) return 0;
     // The same additions and end test as step() and update() make.
@@ -104,11 +104,16 @@ unsigned Sequence::quietSteps(float dt, unsigned limit) const {
     const double end = m_ends[m_current];
     double elapsed = m_elapsed;
     for (unsigned n = 0; n < limit; ++n) {
+        const double before = elapsed;
         elapsed += dt;
         float t = 1.0f;
         if (m_duration > 0.0f && elapsed + kActionTimeEpsilon < m_duration) t = float(elapsed / m_duration);
-        if (last ? t == 1.0f : double(t) * m_duration + kActionTimeEpsilon >= end) return n;
+        if (last ? t == 1.0f : double(t) * m_duration + kActionTimeEpsilon >= end) {
+            elapsedThen = before;
+            return n;
+        }
     }
+    elapsedThen = elapsed;
     return limit;
 }
 

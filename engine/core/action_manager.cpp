@@ -36,6 +36,7 @@ struct ActionSlot {
     Unseen unseen = STEPS;
     unsigned long parkedAt = 0;  // put aside on this update (0: not)
     unsigned long due = 0;       // the update that ends it
+    double elapsedAtDue = 0;     // its time then, after the additions put aside
 };
 
 struct ActionEntry {
@@ -91,7 +92,7 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     m_quietUntil[e->index] = 0;
     Action* raw = action.get();
     const Unseen kind = unseenKind(*raw);
-    e->slots.push_back(Slot{std::move(action), kind, 0, 0});
+    e->slots.push_back(Slot{std::move(action), kind, 0, 0, 0});
     ++m_startsAndEnds;
     ++e->live;
     e->liveIdle += kind == RESTS;
@@ -301,7 +302,7 @@ void ActionManager::update(float dt) {
             if (kind == ENDS_ONLY) {
                 auto* interval = static_cast<ActionInterval*>(a);
                 if (slot.parkedAt == 0) {
-                    const unsigned steps = interval->stepsToEnd(dt, kMaxParkedSteps);
+                    const unsigned steps = interval->stepsToEnd(dt, kMaxParkedSteps, slot.elapsedAtDue);
                     if (steps > 1) {
                         park(e, slot, m_frame + steps - 1, dt);
                         continue;
@@ -309,23 +310,23 @@ void ActionManager::update(float dt) {
                     interval->stepUnseen(dt);
                 } else {
                     if (m_frame < slot.due) continue;
-                    const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt + 1);
+                    // Every frame since it was put aside was m_parkedDt long (else it was woken).
                     unpark(e, slot);
-                    interval->stepUnseen(dt, steps);
+                    interval->stepUnseenTo(slot.elapsedAtDue);
                 }
             } else if (kind == BY_MEMBER) {
                 auto* sequence = static_cast<Sequence*>(a);
                 if (slot.parkedAt == 0) {
-                    if (const unsigned steps = sequence->quietSteps(dt, kMaxParkedSteps); steps > 0) {
+                    if (const unsigned steps = sequence->quietSteps(dt, kMaxParkedSteps, slot.elapsedAtDue);
+                        steps > 0) {
                         park(e, slot, m_frame + steps, dt);
                         continue;
                     }
                 } else {
                     if (m_frame < slot.due) continue;
                     // The frames put aside ended no member; this one steps as usual.
-                    const auto steps = static_cast<unsigned>(m_frame - slot.parkedAt);
                     unpark(e, slot);
-                    sequence->stepUnseen(dt, steps);
+                    sequence->stepUnseenTo(slot.elapsedAtDue);
                 }
                 a->step(dt);
             } else {

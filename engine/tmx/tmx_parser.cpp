@@ -6,9 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/data_file.hpp"
+#include "engine/file_stamp.hpp"
 #include "engine/tmx_map.hpp"
 #include "tmx_layer_data.hpp"
 
@@ -396,12 +399,50 @@ class TmxParser {
   long long m_totalTiles = 0;
 };
 
+namespace {
+// Maps read whole, by path, with the stamps of the map and its external
+// tilesets: a game screen reads its level several times and the simulator
+// opens it for every run.
+struct ParsedMap {
+  FileStamp stamp;
+  std::vector<std::pair<std::string, FileStamp>> tilesets;
+  TmxMap map;
+};
+std::mutex g_parsedLock;
+std::map<std::string, ParsedMap> g_parsed;
+
+bool unchanged(const ParsedMap& p, const FileStamp& stamp) {
+  if (!p.stamp.sameVersion(stamp)) return false;
+  for (const auto& [file, was] : p.tilesets)
+    if (!was.sameVersion(stampOf(file))) return false;
+  return true;
+}
+}  // namespace
+
 TmxLoadResult TmxMap::loadFile(const std::string& path) {
+  const FileStamp stamp = stampOf(path);
+  {
+    std::lock_guard<std::mutex> lock(g_parsedLock);
+    auto it = g_parsed.find(path);
+    if (it != g_parsed.end() && unchanged(it->second, stamp)) return {std::make_unique<TmxMap>(it->second.map), {}};
+  }
   std::string text, why;
   const DataFileStatus status = readDataFile(path, text, why);
   if (status == DataFileStatus::CannotOpen) return {nullptr, path + ": cannot open the file"};
   if (status != DataFileStatus::Ok) return {nullptr, path + ": the file is " + why};
-  return TmxParser(path, dirOf(path)).parse(text);
+  TmxLoadResult result = TmxParser(path, dirOf(path)).parse(text);
+  if (!result || !stamp.settled || !stampOf(path).sameVersion(stamp)) return result;
+  ParsedMap parsed{stamp, {}, *result.map};
+  for (const TmxTileset& ts : result.map->tilesets()) {
+    if (ts.source.empty()) continue;
+    const std::string file = joinPath(dirOf(path), ts.source);
+    const FileStamp tileset = stampOf(file);
+    if (!tileset.settled) return result;
+    parsed.tilesets.emplace_back(file, tileset);
+  }
+  std::lock_guard<std::mutex> lock(g_parsedLock);
+  g_parsed.insert_or_assign(path, std::move(parsed));
+  return result;
 }
 
 TmxLoadResult TmxMap::loadString(std::string_view xml, const std::string& baseDir, const std::string& nameForErrors) {

@@ -2,16 +2,50 @@
 #include "engine/headless/headless_backend.hpp"
 
 #include "engine/director.hpp"
+#include "engine/file_stamp.hpp"
 #include "engine/headless/image_header.hpp"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace eng::headless {
 
 HeadlessBackend::HeadlessBackend(Size windowPixels)
     : m_window(windowPixels), m_audio(std::make_unique<SilentAudioEngine>()) {}
 
+namespace {
+// Image sizes by path with the file's stamp: every run of the simulator
+// opens the same few hundred pictures.
+struct KnownSize {
+    FileStamp stamp;
+    ImageSize size;
+};
+std::mutex g_knownLock;
+std::unordered_map<std::string, KnownSize> g_known;
+
+bool cachedImageSize(const std::string& path, ImageSize& out) {
+    const FileStamp stamp = stampOf(path);
+    {
+        std::lock_guard<std::mutex> lock(g_knownLock);
+        auto it = g_known.find(path);
+        if (it != g_known.end() && it->second.stamp.sameVersion(stamp)) {
+            out = it->second.size;
+            return true;
+        }
+    }
+    if (!readImageSize(path, out)) return false;
+    if (stamp.settled && stampOf(path).sameVersion(stamp)) {
+        std::lock_guard<std::mutex> lock(g_knownLock);
+        g_known.insert_or_assign(path, KnownSize{stamp, out});
+    }
+    return true;
+}
+}  // namespace
+
 bool HeadlessBackend::decodeImage(const std::string& fullPath, ImageData& out) {
     ImageSize size;
-    if (!readImageSize(fullPath, size)) return false;
+    if (!cachedImageSize(fullPath, size)) return false;
     out.width = size.width;
     out.height = size.height;
     out.pixels.clear();

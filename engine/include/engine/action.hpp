@@ -86,10 +86,13 @@ public:
     void stepUnseen(float dt);
     /// How many more steps of `dt` end the action (the same additions step()
     /// makes); 0 when none within `limit` steps or `dt` adds no time.
-    unsigned stepsToEnd(float dt, unsigned limit) const;
+    /// `elapsedThen` gets the time those additions come to.
+    unsigned stepsToEnd(float dt, unsigned limit, double& elapsedThen) const;
     /// `steps` steps of `dt` nobody sees, all at once: the same additions in
     /// turn, then the end applied if they reach it.
     void stepUnseen(float dt, unsigned steps);
+    /// The same, when the time the additions come to is known already.
+    void stepUnseenTo(double elapsed);
     float getElapsed() const { return float(m_elapsed); }
 
 protected:

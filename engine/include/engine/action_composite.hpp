@@ -31,7 +31,8 @@ public:
     /// How many coming steps of `dt` (at most `limit`) would only move a
     /// started cosmetic member on without ending it: steps nobody needs to
     /// see. 0 when the current member is not cosmetic or ends in the next step.
-    unsigned quietSteps(float dt, unsigned limit) const;
+    /// `elapsedThen` gets the time those steps' additions come to.
+    unsigned quietSteps(float dt, unsigned limit, double& elapsedThen) const;
 
 private:
     std::vector<Ref<FiniteTimeAction>> m_actions;
