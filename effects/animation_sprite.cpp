@@ -2,12 +2,14 @@
 // the frames of an animation file on a timer.
 #include "effects/animation_sprite.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "effects/effects_links.hpp"
 #include "effects/my_xml_delegator.hpp"
 #include "engine/actions.hpp"
+#include "engine/director.hpp"
 
 namespace {
 const char* const kTickKey = "AnimationSprite::onTick";
@@ -61,12 +63,14 @@ void AnimationSprite::setInitInfo(const std::string& folder, const std::string& 
 }
 
 eng::Sprite* AnimationSprite::getPart(const std::string& name) const {
+    catchUpLooks();
     auto it = m_dicParts.find(name);
     return it == m_dicParts.end() ? nullptr : it->second.get();
 }
 
 void AnimationSprite::runCustomAction(const std::string&, bool loop, DoneCallback callback, float secondsPerFrame,
                                       bool hideOnEnd, int repeats) {
+    catchUpLooks();
     m_nRepeat = repeats;
     m_bHideOnEnd = hideOnEnd;
     unscheduleAllCallbacks();
@@ -109,15 +113,46 @@ void AnimationSprite::applyFrame(eng::Sprite* sprite, eng::Vec2 base, const XmlD
     if (const auto& r = frame->text("rotation"); !r.empty()) sprite->setRotation(xmlFloat(r));
 }
 
-void AnimationSprite::onTick(float) {
-    if (!m_dicCurAnim) return;
-    const std::string frameKey = std::to_string(m_nFrame);
+void AnimationSprite::applyLooks(int frame) const {
+    const std::string frameKey = std::to_string(frame);
     for (const auto& entry : m_dicCurAnim->entries()) {
         if (!entry.dict) continue;  // "name", "frameCount"
         const std::string& partName = entry.dict->text("name");
         auto it = m_dicParts.find(partName);
         if (it == m_dicParts.end()) continue;
-        applyFrame(it->second.get(), m_baseScales[partName], entry.dict->dict(frameKey));
+        auto scale = m_baseScales.find(partName);
+        applyFrame(it->second.get(), scale == m_baseScales.end() ? eng::Vec2() : scale->second,
+                   entry.dict->dict(frameKey));
+    }
+}
+
+void AnimationSprite::catchUpLooks() const {
+    if (m_nUnappliedTicks == 0 || !m_dicCurAnim) {
+        m_nUnappliedTicks = 0;
+        return;
+    }
+    // The ticks showed the frames just before the current one, in a cycle of
+    // the frame count; a part keeps what the last frame that sets it set.
+    const int count = std::max(1, m_nFrameCount);
+    const int ticks = std::min(m_nUnappliedTicks, count);
+    m_nUnappliedTicks = 0;
+    for (int k = ticks; k >= 1; --k) applyLooks(((m_nFrame - k) % count + count) % count);
+}
+
+void AnimationSprite::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld,
+                            const eng::Color4B& inherited) {
+    catchUpLooks();
+    eng::Sprite::visit(renderer, parentToWorld, inherited);
+}
+
+void AnimationSprite::onTick(float) {
+    if (!m_dicCurAnim) return;
+    const eng::Director* director = eng::Director::current();
+    if (director && !director->isDrawing()) {
+        ++m_nUnappliedTicks;
+    } else {
+        catchUpLooks();
+        applyLooks(m_nFrame);
     }
 
     if (++m_nFrame < m_nFrameCount) return;

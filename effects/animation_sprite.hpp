@@ -29,8 +29,12 @@ public:
     void runCustomAction(const std::string& name, bool loop, DoneCallback callback, float secondsPerFrame,
                          bool hideOnEnd, int repeats);
 
+    // While nothing is drawn a tick moves the frame on without touching the
+    // parts (they only show); reading a part or drawing brings them up to date.
     void onTick(float dt);
     void onEnd();
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld,
+               const eng::Color4B& inherited) override;
 
     // The part sprite of a sheet part, or null.
     eng::Sprite* getPart(const std::string& name) const;
@@ -52,7 +56,13 @@ public:
 
 private:
     static void applyFrame(eng::Sprite* sprite, eng::Vec2 baseScale, const XmlDict* frame);
+    // Every part as frame `frame` sets it.
+    void applyLooks(int frame) const;
+    // The frames ticked while nothing was drawn, applied in turn (one round at most).
+    void catchUpLooks() const;
     void finishPlay();
+
+    mutable int m_nUnappliedTicks = 0;
 
     // Each part's scale from the sheet (width and height over the image size).
     std::unordered_map<std::string, eng::Vec2> m_baseScales;

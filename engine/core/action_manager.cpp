@@ -104,6 +104,7 @@ void ActionManager::dropEntry(Entry* e) {
     e->target->m_actionsEntry = nullptr;
     e->dead = true;
     ++m_dead;
+    m_quietUntil[e->index] = ~0ul;  // passed over until swept
     m_needsSweep = true;
     m_parked -= e->parked;
     e->parked = 0;
@@ -369,7 +370,8 @@ void ActionManager::sweep() {
         std::erase_if(e->slots, [](const Slot& slot) { return !slot.action; });
     }
     m_holey.clear();
-    if (m_dead == 0) return;
+    // Compacting walks every entry: wait until an eighth of them are dropped.
+    if (m_dead == 0 || m_dead * 8 < m_entries.size()) return;
     m_dead = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {

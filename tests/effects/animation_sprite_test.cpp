@@ -167,4 +167,31 @@ TEST_F(PlayerTest, ANewPlayRestartsFromFrameZero) {
     EXPECT_EQ(doneCalls, 0);  // the first play's end was cancelled
 }
 
+// What a part shows, to compare.
+std::string looksOf(const eng::Sprite* p) {
+    return std::to_string(p->getPositionX()) + "," + std::to_string(p->getPositionY()) + " s" +
+           std::to_string(p->getScaleX()) + "," + std::to_string(p->getScaleY()) + " o" +
+           std::to_string(p->getOpacity()) + " r" + std::to_string(p->getRotation()) + (p->isVisible() ? "" : " hidden");
+}
+
+TEST_F(PlayerTest, PartsTickedUnseenShowTheSameOnceReadOrDrawn) {
+    // Ticks within a round, past its end and past a second round.
+    for (int ticks : {1, 3, 9, 10, 13, 25}) {
+        SCOPED_TRACE(std::to_string(ticks) + " ticks");
+        std::string seen[2];
+        for (bool drawing : {true, false}) {
+            world.director().setDrawing(drawing);
+            sprite = AnimationSprite::create();
+            parent->addChild(sprite);
+            sprite->setInitInfo(EffectsWorld::animFolder(), "sheet.xml", "animations.xml");
+            play(100.0f, true, 1);
+            for (int k = 0; k < ticks; ++k) sprite->onTick(0);
+            EXPECT_EQ(sprite->getFrame(), (ticks + 1) % 10);
+            seen[drawing] = looksOf(sprite->getPart("head")) + " | " + looksOf(sprite->getPart("arm"));
+        }
+        EXPECT_EQ(seen[false], seen[true]);
+    }
+    world.director().setDrawing(true);
+}
+
 }  // namespace
