@@ -3,6 +3,7 @@
 // neighbour damage, deleteCandy, cakes leaving the board, flying pieces.
 
 #include <algorithm>
+#include <climits>
 
 #include "board/board_internal.hpp"
 #include "board/game_board.hpp"
@@ -144,6 +145,37 @@ int GameBoard::getCanBeBrokenCandys(CandyBlock* piece) {
     return (H << 16) | V;
 }
 
+namespace {
+// The colour of each cell's piece for one pass of the clearing scan, read
+// once (the pieces lie all over the heap; the scan looks at each cell from
+// up to twelve neighbours).
+constexpr int kNoColour = INT_MIN;
+struct CellColours {
+    int at[CELL_COUNT];
+    void read() {
+        for (int i = 0; i < CELL_COUNT; ++i) {
+            const CandyBlock* p = g_pObjects[KIND_CANDY].get(i);
+            at[i] = p ? colourKey(p->m_nType) : kNoColour;
+        }
+    }
+    int get(int c, int r) const { return onBoard(c, r) ? at[cellIndex(c, r)] : kNoColour; }
+};
+
+// Whether the piece at (c, r) has a line of three or a square of four by
+// colour alone. Where it has none, getCanBeBrokenCandys finds none either
+// (it asks for the colour and more) and changes nothing.
+bool mayMatch(const CellColours& k, int c, int r) {
+    const int x = k.get(c, r);
+    if (x == kNoColour) return false;
+    auto same = [&](int dc, int dr) { return k.get(c + dc, r + dr) == x; };
+    const bool left = same(-1, 0), right = same(1, 0), down = same(0, -1), up = same(0, 1);
+    if ((left && (right || same(-2, 0))) || (right && same(2, 0))) return true;
+    if ((down && (up || same(0, -2))) || (up && same(0, 2))) return true;
+    return (left && down && same(-1, -1)) || (right && down && same(1, -1)) || (right && up && same(1, 1)) ||
+           (left && up && same(-1, 1));
+}
+}  // namespace
+
 CandyBlock* GameBoard::getEqualCenterCandy() {
     for (int i = 0; i < CELL_COUNT; ++i) {
         CandyBlock* p = getObject(KIND_CANDY, i);
@@ -159,12 +191,15 @@ bool GameBoard::deleteEquals() {
 
     // Every pass removes or unmasks pieces, so a board runs out of matches; the
     // bound only guards against a piece that never leaves its cell.
+    CellColours colours;
     for (int pass = 0; pass < 4 * CELL_COUNT; ++pass) {
         eng::Ref<CandyBlock> chosen;
         int best = 0;
+        colours.read();
         for (int i = 0; i < CELL_COUNT; ++i) {
             CandyBlock* p = getObject(KIND_CANDY, i);
             if (p && p->m_nType == 29) continue;
+            if (!mayMatch(colours, cellCol(i), cellRow(i))) continue;
             int packed = getCanBeBrokenCandys(p);
             int s = (packed >> 16) + (packed & 0xFFFF);
             if (s <= 0) continue;
