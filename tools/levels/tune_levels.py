@@ -40,6 +40,7 @@ from level_tuning import TUNED_FILE, read_tuning, scaled_goal_counts, write_tuni
 HEADER = ("# The map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES [GOALS%]\" per line\n"
           "# (tools/levels/level_tuning.py). make_levels.py and make_level_set.py apply it.\n")
 MIN_MOVES, MAX_MOVES = 5, 60
+SETTLE_MOVES = 3  # moves tried either side of a level outside its band
 GOAL_PERCENTS = list(range(20, 305, 5))
 # Levels left as their generator makes them: the very first game keeps its
 # generous moves (and the scripted replays of tests/desktop play it).
@@ -89,10 +90,11 @@ def regenerate(out=None, tuning_file=None):
 
 
 def rate_within(won, runs, moves, scale=1.0):
-    """The win rate with `moves`. A run of the generous campaign that met its
-    goals with its last pieces still flying to the goal panel has often made
-    one more swap meanwhile (the board takes it), which the tight game would
-    not have needed: so a run won with one move more counts half."""
+    """The win rate with `moves`, estimated. A run of the generous campaign
+    that met its goals with its last pieces still flying to the goal panel
+    has made swaps meanwhile (the board takes them), which the tight game
+    would not have needed: one on most levels, several on some (--settle
+    checks by playing), so a run won with one move more counts half."""
     need = [w * scale for w in won]
     return (sum(1 for w in need if w <= moves + 1e-9) + 0.5 * sum(1 for w in need if moves < w <= moves + 1 + 1e-9)) / runs
 
@@ -151,17 +153,57 @@ def goal_trial(won, runs, n, percent):
     return q, m
 
 
-def play(args, tuning, levels, tag):
-    """The generous campaign of `levels` under `tuning` (whose moves for them
-    are generous); its report is kept in --keep, and read from there again
-    with --reuse."""
+def play(args, tuning, levels, tag, seed=None):
+    """The campaign of `levels` under `tuning`; its report is kept in --keep,
+    and read from there again with --reuse."""
     path = os.path.join(args.keep, tag + ".json")
     if args.reuse and os.path.exists(path):
         return load_report(path)
     with tempfile.TemporaryDirectory(prefix="glacey-tune-") as tmp:
         res = scratch_res(tmp, tuning)
-        return campaign(args.build, args.runs, args.jobs, args.player, path, levels=levels, seed=args.seed,
-                        res_dir=res)
+        return campaign(args.build, args.runs, args.jobs, args.player, path, levels=levels,
+                        seed=args.seed if seed is None else seed, res_dir=res)
+
+
+def settle(args, tuning, measured):
+    """Levels whose measured win rate (a report of the tuned levels as they
+    are) lies outside the band: their neighbouring moves, and at the fewest
+    moves higher goals, are played as they are (no estimate; seed + 1), and
+    the option closest to the centre is kept. Returns the levels changed."""
+    options = {}
+    for n in sorted(measured):
+        if n in PINNED or n not in tuning or in_band(n, measured[n]["win_rate"]):
+            continue
+        moves, goals = tuning[n]
+        index, counts = generated_goals(n)
+        easy = measured[n]["win_rate"] > target(n)[2]
+        steps = range(-SETTLE_MOVES, 0) if easy else range(1, SETTLE_MOVES + 1)
+        tried = [(moves + d, goals) for d in steps if MIN_MOVES <= moves + d <= MAX_MOVES]
+        if easy and moves - SETTLE_MOVES < MIN_MOVES:
+            asked = {scaled_goal_counts(index, counts, goals)}
+            for q in range(goals + 10, goals + 90, 10):
+                if scaled_goal_counts(index, counts, q) not in asked:
+                    asked.add(scaled_goal_counts(index, counts, q))
+                    tried.append((MIN_MOVES, q))
+        options[n] = [(measured[n]["win_rate"], tuning[n])] + [(None, o) for o in tried]
+    for k in range(1, max((len(o) for o in options.values()), default=0)):
+        batch = {n: o[k][1] for n, o in options.items() if k < len(o)}
+        trial = dict(tuning)
+        trial.update(batch)
+        report = play(args, trial, sorted(batch), "glacey-settle-%d" % k, seed=args.seed + 1)
+        for n in batch:
+            options[n][k] = (report[n]["win_rate"], batch[n])
+    changed = []
+    for n, o in options.items():
+        centre = target(n)[1]
+        rate, best = min(o, key=lambda x: abs(x[0] - centre))
+        print("level %d: %s at %.0f %% (band %.0f-%.0f)%s" % (
+            n, "%d moves, goals %d %%" % best, 100 * rate, 100 * target(n)[0], 100 * target(n)[2],
+            "" if in_band(n, rate) else ", still outside"))
+        if best != tuning[n]:
+            tuning[n] = best
+            changed.append(n)
+    return changed
 
 
 def main():
@@ -175,7 +217,18 @@ def main():
     ap.add_argument("--goal-rounds", type=int, default=2)
     ap.add_argument("--keep", default=tempfile.gettempdir(), help="folder for the campaigns' reports")
     ap.add_argument("--reuse", action="store_true", help="read the campaigns' reports kept in --keep")
+    ap.add_argument("--settle", metavar="REPORT",
+                    help="only settle the levels outside their band in this report of the tuned levels")
     args = ap.parse_args()
+    if args.settle:
+        tuning = read_tuning(TUNED_FILE)
+        changed = settle(args, tuning, load_report(args.settle))
+        fresh = read_tuning(TUNED_FILE)
+        fresh.update({n: tuning[n] for n in changed})
+        write_tuning(fresh, TUNED_FILE, HEADER)
+        regenerate()
+        print("settled levels: %s" % (", ".join(map(str, changed)) or "none"))
+        return
     first, last = (int(x) for x in args.levels.split("-"))
     levels = [n for n in range(max(1, first), min(last, LAST_MAP_LEVEL) + 1) if n not in PINNED]
 
