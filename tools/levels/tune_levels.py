@@ -19,7 +19,7 @@ times; the best of the scales tried is kept).
 The trial levels are written to a scratch copy of the resource folder; at the
 end the tuning goes to tuned_moves.txt and both generators rewrite the levels.
 
-    /usr/bin/python3 tools/levels/tune_levels.py BUILD_DIR [--levels A-B] [--runs R] [--jobs J]
+    /usr/bin/python3 tools/levels/tune_levels.py BUILD_DIR [--levels A-B,N,...] [--runs R] [--jobs J]
         [--player greedy|lookahead] [--seed S] [--goal-rounds N]
 """
 import argparse
@@ -209,7 +209,7 @@ def settle(args, tuning, measured):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
-    ap.add_argument("--levels", default="1-%d" % LAST_MAP_LEVEL, help="A-B, the levels to tune")
+    ap.add_argument("--levels", default="1-%d" % LAST_MAP_LEVEL, help="the levels to tune: A-B or N, separated by commas")
     ap.add_argument("--runs", type=int, default=200)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--player", default="lookahead")
@@ -229,15 +229,18 @@ def main():
         regenerate()
         print("settled levels: %s" % (", ".join(map(str, changed)) or "none"))
         return
-    first, last = (int(x) for x in args.levels.split("-"))
-    levels = [n for n in range(max(1, first), min(last, LAST_MAP_LEVEL) + 1) if n not in PINNED]
+    wanted = set()
+    for part in args.levels.split(","):
+        first, _, last = part.partition("-")
+        wanted.update(range(int(first), int(last or first) + 1))
+    levels = [n for n in sorted(wanted) if 1 <= n <= LAST_MAP_LEVEL and n not in PINNED]
 
     tuning = read_tuning(TUNED_FILE)
     given = {n: int(level_property(level_file(RES, n), "moves")) for n in levels}
     goals = {n: tuning.get(n, (0, 100))[1] for n in levels}
     trial = dict(tuning)
     trial.update({n: (generous(given[n]), goals[n]) for n in levels})
-    tag = "glacey-tune-%s-%d-%d" % (args.player, levels[0], levels[-1])
+    tag = "glacey-tune-%s-%s" % (args.player, args.levels.replace(",", "_"))
     report = play(args, trial, levels, tag)
 
     result, rounds = {}, 0
