@@ -12,6 +12,7 @@
 #include "game/lessons.hpp"
 #include "level/booster_catalogue.hpp"
 #include "level/candy_catalogue.hpp"
+#include "pieces/piece_support.hpp"
 
 using eng::Vec2;
 
@@ -29,6 +30,22 @@ const char* pictureOf(const Lesson& l) {
   if (l.target == LessonTarget::Booster && !l.types.empty()) return g_BoosterInfos[l.types[0]].strImage;
   if (!l.types.empty() && l.types[0] > 0 && l.types[0] < CANDY_TYPE_COUNT) return g_CandyInfos[l.types[0]].strImage;
   return "";
+}
+
+// On the board a striped candy or a cross is its colour's picture with its
+// band laid over it (CandyBlock::addAnimationRowCol); the lesson's picture
+// must show the band too.
+void addSpecialMarks(eng::Sprite* picture, const Lesson& l) {
+  if (l.picture && *l.picture) return;
+  if (l.target == LessonTarget::Booster || l.types.empty() || !isStripedType(l.types[0])) return;
+  const int variant = specialVariant(l.types[0]);
+  const eng::Size size = picture->getContentSize();
+  auto band = pieces::spriteOrEmpty("Glacey_res/pic/effect/jewel_effect.png",
+                                    eng::Rect(0, variant == 2 ? 64 : 0, 64, 64));
+  band->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+  band->setScale(2);
+  if (variant != 0) band->setRotation(90);
+  picture->addChild(band, 1);
 }
 
 }  // namespace
@@ -100,6 +117,7 @@ void LessonOverlay::show() {
   if (longest > 0) picture->setScale(PICTURE_SIZE / longest);
   picture->setPosition(centre + Vec2(-215, 10));
   content->addChild(picture, 2);
+  addSpecialMarks(picture.get(), lesson);
 
   auto text = game_ui::outlinedLabel(lesson.sentence, 26, 0);
   text->setTextColor(eng::Color4B(40, 60, 110, 255));
