@@ -21,6 +21,8 @@ Module['preRun'].push(function () {
 (function () {
   var syncing = false, again = false;
   Module['savesSynced'] = 0;
+  // True when every save asked for so far is in IndexedDB.
+  Module['savesIdle'] = function () { return !syncing && !again; };
   Module['persistFiles'] = function () {
     if (syncing) { again = true; return; }
     syncing = true;

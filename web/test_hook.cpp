@@ -51,8 +51,9 @@ void mapState(std::ostringstream& out, LevelLayer* map) {
     out << "\"screen\": \"map\"";
     // While the daily reward is up, nothing below it can be pressed.
     for (const auto& child : map->getChildren()) {
-        if (dynamic_cast<DailyLayer*>(child.get())) {
+        if (auto* daily = dynamic_cast<DailyLayer*>(child.get())) {
             out << ", \"daily_reward\": true";
+            target(out, "daily_close", daily->m_pQuitButton);
             return;
         }
     }

@@ -26,6 +26,12 @@ test('title, Play, level 1 played with the mouse to a win, progress kept over a 
   // Music is not in the package: the menu track is fetched, then plays.
   await b.waitFor(page, 'the menu music playing', (s) => s.music, 20000);
 
+  // A new player's first daily reward stays until it is closed.
+  const daily = await b.waitFor(page, 'the map', (s) => s.screen === 'map' && (s.newest_level || s.daily_close));
+  if (!daily.newest_level) {
+    await page.waitForTimeout(1500); // the dialog grows in
+    await b.click(page, (await b.state(page)).daily_close);
+  }
   const map = await b.waitFor(page, 'the map', (s) => s.screen === 'map' && s.newest_level);
   await page.waitForTimeout(1200); // the map scrolls to the newest level
   await shot(page, 'map');
@@ -66,9 +72,9 @@ test('title, Play, level 1 played with the mouse to a win, progress kept over a 
     s = await b.waitFor(page, 'the move', (x) => x.moves_left < s.moves_left || x.state !== 1, 15000);
   }
   const won = await b.waitFor(page, 'level 1 won', (x) => x.unlocked >= 2, 60000);
-  const synced = await page.evaluate(() => Module.savesSynced);
-  // The complete dialog saves the result; the page copies it to IndexedDB.
-  await page.waitForFunction((n) => Module.savesSynced > n, synced, { timeout: 20000 });
+  // The result is saved as the level unlocks (the copy to IndexedDB may
+  // already be done by now): wait until no copy is running or due.
+  await page.waitForFunction(() => Module.savesSynced > 0 && Module.savesIdle(), null, { timeout: 20000 });
   await page.waitForTimeout(1500);
   await shot(page, 'level-1-won');
 
