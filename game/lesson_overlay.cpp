@@ -33,18 +33,14 @@ const char* pictureOf(const Lesson& l) {
 }
 
 // On the board a striped candy or a cross is its colour's picture with its
-// band laid over it (CandyBlock::addAnimationRowCol); the lesson's picture
+// band laid over it (pieces::specialBand); the lesson's picture
 // must show the band too.
 void addSpecialMarks(eng::Sprite* picture, const Lesson& l) {
   if (l.picture && *l.picture) return;
   if (l.target == LessonTarget::Booster || l.types.empty() || !isStripedType(l.types[0])) return;
-  const int variant = specialVariant(l.types[0]);
   const eng::Size size = picture->getContentSize();
-  auto band = pieces::spriteOrEmpty("Glacey_res/pic/effect/jewel_effect.png",
-                                    eng::Rect(0, variant == 2 ? 64 : 0, 64, 64));
+  auto band = pieces::specialBand(specialVariant(l.types[0]));
   band->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
-  band->setScale(2);
-  if (variant != 0) band->setRotation(90);
   picture->addChild(band, 1);
 }
 

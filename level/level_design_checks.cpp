@@ -141,24 +141,21 @@ std::vector<std::string> cellsOffScreen(const eng::TmxMap& map, const LevelRecor
     constexpr float SLACK = 0.01f;
     // Each column and row that sticks out, named by its first cell.
     std::string cells;
-    for (int c = 0; c < LEVEL_GRID_SIZE; ++c) {
-        const float x = usual.left + c * cell;
-        if (x >= area.left - SLACK && x + cell <= area.right + SLACK) continue;
-        for (int r = 0; r < LEVEL_GRID_SIZE; ++r)
-            if (level.nBlocks[c][r] >= 0) {
-                cells += (cells.empty() ? "column " : ", column ") + std::to_string(c) + " from " + cellText(c, r);
+    auto sticksOut = [&](bool columns, float origin, float low, float high) {
+        for (int i = 0; i < LEVEL_GRID_SIZE; ++i) {
+            const float at = origin + i * cell;
+            if (at >= low - SLACK && at + cell <= high + SLACK) continue;
+            for (int j = 0; j < LEVEL_GRID_SIZE; ++j) {
+                const int c = columns ? i : j, r = columns ? j : i;
+                if (level.nBlocks[c][r] < 0) continue;
+                cells += (cells.empty() ? "" : ", ") + std::string(columns ? "column " : "row ") + std::to_string(i) +
+                         " from " + cellText(c, r);
                 break;
             }
-    }
-    for (int r = 0; r < LEVEL_GRID_SIZE; ++r) {
-        const float y = usual.bottom + r * cell;
-        if (y >= area.bottom - SLACK && y + cell <= area.top + SLACK) continue;
-        for (int c = 0; c < LEVEL_GRID_SIZE; ++c)
-            if (level.nBlocks[c][r] >= 0) {
-                cells += (cells.empty() ? "row " : ", row ") + std::to_string(r) + " from " + cellText(c, r);
-                break;
-            }
-    }
+        }
+    };
+    sticksOut(true, usual.left, area.left, area.right);
+    sticksOut(false, usual.bottom, area.bottom, area.top);
     char scale[64];
     std::snprintf(scale, sizeof scale, "%.3f, not the usual %.2f,", fit.scale, BOARD_USUAL_SCALE);
     std::string modeName = levelTypeName(mode);

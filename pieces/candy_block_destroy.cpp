@@ -221,11 +221,7 @@ int CandyBlock::initAnimationOfCandy() {
 
 void CandyBlock::addAnimationRowCol(int variant) {
     m_nSpecial = variant == 0 ? SPECIAL_ROW : variant == 1 ? SPECIAL_COLUMN : SPECIAL_CROSS;
-    auto glow = pieces::spriteOrEmpty("Glacey_res/pic/effect/jewel_effect.png",
-                                      eng::Rect(0, variant == 2 ? 64 : 0, 64, 64));
-    glow->setPosition(Vec2(64, 64));
-    glow->setScale(2);
-    if (variant != 0) glow->setRotation(90);
+    auto glow = pieces::specialBand(variant);
     addChild(glow, 10);
     pieces::setFrameLoop(glow.get(), 3, 64, variant == 2 ? 64 : 0, 0.2f);
     // Stripes drifting along the candy's line(s).

@@ -33,6 +33,14 @@ eng::Ref<eng::Sprite> spriteOrEmpty(const std::string& path, const eng::Rect& re
     return s ? s : eng::Sprite::create();
 }
 
+eng::Ref<eng::Sprite> specialBand(int variant) {
+    auto band = spriteOrEmpty("Glacey_res/pic/effect/jewel_effect.png", eng::Rect(0, variant == 2 ? 64 : 0, 64, 64));
+    band->setPosition(eng::Vec2(64, 64));
+    band->setScale(2);
+    if (variant != 0) band->setRotation(90);
+    return band;
+}
+
 void setSmallTexture(eng::Sprite* sprite, int type) {
     if (!sprite) return;
     const std::string image = kindOf(type) == KIND_MASK ? "Glacey_res/pic/jewels_common/block_mask_trapped1_s.png"

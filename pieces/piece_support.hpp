@@ -30,6 +30,9 @@ eng::Ref<eng::Texture> loadTexture(const std::string& path);
 // A sprite of the image (or of a part of it); an empty sprite when it is missing.
 eng::Ref<eng::Sprite> spriteOrEmpty(const std::string& path);
 eng::Ref<eng::Sprite> spriteOrEmpty(const std::string& path, const eng::Rect& rect);
+// The band a striped candy (variant 0 row, 1 column) or a cross (2) shows
+// over its colour's picture, centred on a 128-unit piece.
+eng::Ref<eng::Sprite> specialBand(int variant);
 // Shows the small variant of a type's image (falling back to the normal one).
 void setSmallTexture(eng::Sprite* sprite, int type);
 // Loops `frames` frames of `size` units, left to right from (0, y), on `sprite`.

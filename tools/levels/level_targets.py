@@ -26,8 +26,8 @@ def campaign(build, runs, jobs, player, out, levels=None, seed=1, res_dir=None):
     levels = sorted(levels or range(1, LAST_MAP_LEVEL + 1))
     sim = os.path.join(build, "tools", "sim", "glacey-sim")
 
-    def command(spec, workers, path):
-        cmd = ["nice", sim, "--bot", "--level", spec, "--runs", str(runs), "--seed", str(seed),
+    def command(level_arg, workers, path):
+        cmd = ["nice", sim, "--bot", "--level", level_arg, "--runs", str(runs), "--seed", str(seed),
                "--jobs", str(workers), "--player", player, "--json", path]
         return cmd + (["--res-dir", res_dir] if res_dir else [])
 
