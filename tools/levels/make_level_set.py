@@ -316,6 +316,14 @@ def mode_of(number):
             8: CAKE if decade % 2 else COLLECT, 9: COLLECT}[pos]
 
 
+# Levels a designer changed after measuring them with the look-ahead bot.
+# 93: its chocolate alone was cleared within the fewest moves a level gets (5)
+# in 85 % of the runs, so a colour goal comes beside it.
+COLOUR_GOAL_BESIDE = {93}
+# 142: chocolate spreading over the exits, under nets that hold the cakes,
+# left it below its band with 60 moves and a fifth of its cakes.
+WITHOUT_CHOCOLATE = {142}
+
 FAMILIES = ["walls", "sandwich", "masks", "chocolate", "covers", "locks", "jewel_blocks", "candles",
             "conveyor", "pinatas", "dead_weight", "rocket_pads", "bees", "splitters", "hard_walls"]
 # Families that never stand in a cake's way.
@@ -402,6 +410,9 @@ def add_covers(b, rng, d, work, goal=True, double_share=None):
 
 
 def add_masks(b, rng, d, work):
+    # a trapped piece never falls: a net on a cake's exit would hold every cake
+    # of its column above the exit until the net is gone
+    exits = b.lv.layers.get("bottom", {})
     cells = [cl for cl in b.cells() if cl not in b.jewels and cl not in b.lock_cells]
     rng.shuffle(cells)
     n = int((4 + d * 8) * len(b.cells()) / 81.0)
@@ -411,7 +422,7 @@ def add_masks(b, rng, d, work):
             break
         for g in {cell, b.mirror(cell)}:
             # the mirror cell too must be free: a trap never goes on a cake or a block
-            if g not in chosen and b.exists(*g) and g not in b.jewels and g not in b.lock_cells:
+            if g not in chosen and b.exists(*g) and g not in b.jewels and g not in b.lock_cells and g not in exits:
                 chosen.append(g)
     layers = 0
     placed = []
@@ -714,6 +725,8 @@ def build(number):
         pool = {CAKE: CAKE_FAMILIES, FISH: FISH_FAMILIES}.get(mode, FAMILIES)
         k = min(len(pool), 1 + int(d * 2.6) + (1 if hard else 0))
         fams = rng.sample(pool, k)
+        if number in WITHOUT_CHOCOLATE:
+            fams = [f for f in fams if f != "chocolate"]
     work = Work()
     goals = []  # (type, count)
     colour_goals = rng.sample(range(1, colours + 1), 2 if rng.random() < 0.6 else (1 if d < 0.4 else 3))
@@ -796,7 +809,7 @@ def build(number):
     else:
         base = work.moves
         want_colours = (mode == COLLECT and (not goals or base < 6 or rng.random() < 0.6)) or \
-            (mode == CAKE and rng.random() < 0.3)
+            (mode == CAKE and rng.random() < 0.3) or number in COLOUR_GOAL_BESIDE
         if mode != COLLECT or len(goals) >= 2:
             colour_goals = colour_goals[:1]
         elif goals:
