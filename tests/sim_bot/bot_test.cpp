@@ -22,6 +22,8 @@
 #include "tools/sim/lookahead_player.hpp"
 #include "tools/sim/quick_win_check.hpp"
 #include "tools/sim/session_driver.hpp"
+#include "board/game_board.hpp"
+#include "engine/sprite.hpp"
 
 namespace {
 
@@ -297,4 +299,24 @@ TEST(SimBot, ABoosterWaitsForTheBoardToBeStill) {
     g_BoosterInfos[BOOSTER_HAMMER].nCount = 1;
     EXPECT_TRUE(session.useBooster(BOOSTER_HAMMER, 0, 0));
     EXPECT_EQ(g_BoosterInfos[BOOSTER_HAMMER].nCount, 0);
+}
+
+// A resource folder given relative to the working folder still finds the
+// picture the level's tileset names (it was looked for under the folder twice).
+TEST(SimBot, ARelativeResourceFolderFindsTheTilesetPicture) {
+    CraftedRes res;
+    const fs::path was = fs::current_path();
+    fs::current_path(res.root.parent_path());
+    SessionDriver session(res.root.filename().string());
+    std::string error;
+    const bool opened = session.open(LEVEL, 3, error);
+    fs::current_path(was);
+    ASSERT_TRUE(opened) << error;
+    ASSERT_TRUE(session.board() && session.board()->m_pMap);
+    const eng::Sprite* tile = nullptr;
+    for (const auto& layer : session.board()->m_pMap->getChildren())
+        for (const auto& child : layer->getChildren())
+            if (!tile) tile = dynamic_cast<const eng::Sprite*>(child.get());
+    ASSERT_TRUE(tile);
+    EXPECT_NE(tile->getTexture(), nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -52,7 +53,15 @@ bool parseSwaps(const std::string& text, std::vector<SimSwap>& out, std::string&
     return true;
 }
 
-BoardDriver::BoardDriver(const std::string& resDir) {
+std::string absoluteResDir(const std::string& resDir) {
+    if (resDir.empty()) return resDir;
+    std::error_code ignored;  // a folder that cannot be made absolute is reported where it is opened
+    const std::filesystem::path path = std::filesystem::absolute(resDir, ignored);
+    return path.empty() ? resDir : path.lexically_normal().string();
+}
+
+BoardDriver::BoardDriver(const std::string& givenResDir) {
+    const std::string resDir = absoluteResDir(givenResDir);
     m_backend = std::make_unique<eng::headless::HeadlessBackend>();
     m_backend->setResourceRoot(resDir);
     setResourceRoot(resDir);

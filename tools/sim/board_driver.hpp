@@ -40,6 +40,11 @@ std::string checkBoardInvariants(const GameBoard* board);
 // (-1 when the board refused or there was nothing to drag).
 int swapOnBoard(GameBoard* board, const SimSwap& s);
 
+// The resource folder as an absolute path: a level names its tileset picture
+// relative to the level file, and the loader would put a relative folder in
+// front of that path a second time.
+std::string absoluteResDir(const std::string& resDir);
+
 class BoardDriver {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;

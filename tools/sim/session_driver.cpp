@@ -36,7 +36,8 @@ std::string unsettledReason(const GameBoard* b) {
 
 }  // namespace
 
-SessionDriver::SessionDriver(const std::string& resDir) {
+SessionDriver::SessionDriver(const std::string& givenResDir) {
+    const std::string resDir = absoluteResDir(givenResDir);
     m_backend = std::make_unique<eng::headless::HeadlessBackend>();
     m_backend->setResourceRoot(resDir);
     setResourceRoot(resDir);
