@@ -55,7 +55,7 @@ const std::vector<Lesson>& lessonCatalogue() {
       {"fish", "Fish are frozen under the ice: break all the ice over a fish to free it.", T::Piece,
        {CANDY_FISH_1, CANDY_FISH_2}, ""},
       {"boss", "The snow boss marks cells and throws pieces: collect its colours to beat it.", T::Goal,
-       {CANDY_RED}, "Glacey_res/pic/snowman/blood_bar_0.png"},
+       {CANDY_RED}, "Glacey_res/pic/snowman/snow_boss.png"},
       {"walls", "A wall stops candies and blasts; clear the cells on both sides to break it.", T::Piece,
        range(CANDY_WALL_RIGHT_1, CANDY_WALL_TOP_2), ""},
       {"steel_walls", "Steel walls never break: candies and blasts go around them.", T::Piece,
@@ -89,7 +89,7 @@ const std::vector<Lesson>& lessonCatalogue() {
       {"bomb", "The bomb breaks the nine cells around a piece you tap.", T::Booster, {BOOSTER_BOMB}, ""},
       {"shovel", "The shovel sweeps a row clear to its right edge.", T::Booster, {BOOSTER_SHOVEL}, ""},
       {"rainbow", "The rainbow clears every candy of the colour you tap.", T::Booster, {BOOSTER_RAINBOW}, ""},
-      {"more_moves", "This one gives you five more moves.", T::Booster, {BOOSTER_MOVES}, ""},
+      {"more_moves", "The ice cream gives five more moves: tap it, then tap the board.", T::Booster, {BOOSTER_MOVES}, ""},
   };
   return lessons;
 }
