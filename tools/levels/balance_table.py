@@ -34,6 +34,9 @@ from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa:
 from level_tuning import read_tuning  # noqa: E402
 
 MAP = range(1, LAST_MAP_LEVEL + 1)
+# The first levels, which the greedy bot (a newcomer's stand-in) must win too.
+GENTLE_START = 10
+GENTLE = range(1, GENTLE_START + 1)
 
 
 def too_easy(l):
@@ -76,7 +79,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
     ap.add_argument("--runs", type=int, default=1000, help="greedy runs per level")
-    ap.add_argument("--lookahead-runs", type=int, default=200)
+    ap.add_argument("--lookahead-runs", type=int, default=1000)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--greedy-json", nargs="+")
@@ -128,6 +131,8 @@ def main():
         "%g standard errors: %s." % (
             names([n for n in MAP if greedy[n]["win_rate"] < 0.10]), names([n for n in MAP if greedy[n]["wins"] == 0]),
             FLOOR_SIGMAS, names(floor)),
+        "Levels 1–%d, tuned by the greedy bot as well: it wins %.1f–%.1f %% of them." % (
+            GENTLE_START, 100 * min(greedy[n]["win_rate"] for n in GENTLE), 100 * max(greedy[n]["win_rate"] for n in GENTLE)),
         "The look-ahead bot wins %.1f points more than the greedy one on average (%.1f … %.1f)." % (
             100 * sum(diffs) / len(diffs), 100 * min(diffs), 100 * max(diffs)),
     ]
