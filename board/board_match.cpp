@@ -39,7 +39,7 @@ int specialFor(int h, int v) {
 bool GameBoard::canMatch(const CandyBlock* p) const {
     if (p->m_nSpecial == SPECIAL_COLOR_WIPE || listed(g_pCreatedCandys, p)) return false;
     const int t = p->m_nType;
-    if (isCake(t) || (t >= 94 && t <= 96) || t == 98) return false;
+    if (isCake(t) || isSplitterType(t) || t == CANDY_DEAD_WEIGHT) return false;
     if (hasLockBack(p->m_nIndex) || !board_internal::breakable(t)) return false;
     return CandyBlock::kindOf(t) != KIND_BLOCK;
 }
@@ -198,7 +198,7 @@ bool GameBoard::deleteEquals() {
         colours.read();
         for (int i = 0; i < CELL_COUNT; ++i) {
             CandyBlock* p = getObject(KIND_CANDY, i);
-            if (p && p->m_nType == 29) continue;
+            if (p && p->m_nType == CANDY_ROCKET) continue;
             if (!mayMatch(colours, cellCol(i), cellRow(i))) continue;
             int packed = getCanBeBrokenCandys(p);
             int s = (packed >> 16) + (packed & 0xFFFF);

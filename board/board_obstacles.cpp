@@ -119,7 +119,7 @@ bool GameBoard::createCandyBySpreadableChocolate() {
     // The walk ends where a spread starts, so the grid does not change under it.
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         CandyBlock* choc = g_pObjects[KIND_BLOCK].get(cell);
-        if (!choc || choc->m_nType != 97 || hasLockBack(cell)) continue;
+        if (!choc || choc->m_nType != CANDY_CHOCOLATE || hasLockBack(cell)) continue;
         for (int dir : kOrder) {
             const int n = getPos(cell, dir);
             if (n < 0 || !cellExists(cellCol(n), cellRow(n)) || isReserved(n)) continue;
@@ -327,13 +327,18 @@ void GameBoard::processThreeRocketCandies() {
     // launchers again) there is nothing to do, and no snapshot to make.
     constexpr int TAG_PAD_RESET = 9901;
     const ObjectGrid& blocks = g_pObjects[KIND_BLOCK];
-    if (!blocks.any([](const CandyBlock* p) { return p->m_nType == 100; })) return;
-    if (blocks.any([](const CandyBlock* p) { return p->m_nType == 99; })) return;
-    if (blocks.any([](const CandyBlock* p) { return p->m_nType == 100 && p->getActionByTag(TAG_PAD_RESET); })) return;
+    bool anyCharged = false;
+    const bool notNow = blocks.any([&](const CandyBlock* p) {
+        if (p->m_nType == CANDY_ROCKET_PAD) return true;
+        if (p->m_nType != CANDY_ROCKET_PAD_CHARGED) return false;
+        anyCharged = true;
+        return p->getActionByTag(TAG_PAD_RESET) != nullptr;
+    });
+    if (notNow || !anyCharged) return;
     std::vector<eng::Ref<CandyBlock>> launchers, charged;
     for (auto& [key, p] : blocks.entries()) {
-        if (p->m_nType == 101 && !hasLockBack(key) && !hasMask(key)) launchers.push_back(p);
-        if (p->m_nType == 100) charged.push_back(p);
+        if (p->m_nType == CANDY_ROCKET_LAUNCHER && !hasLockBack(key) && !hasMask(key)) launchers.push_back(p);
+        if (p->m_nType == CANDY_ROCKET_PAD_CHARGED) charged.push_back(p);
     }
     for (auto& l : launchers) l->runCandyRocketActInRocketPad();
     for (auto& pad : charged) {

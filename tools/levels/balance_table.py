@@ -30,12 +30,10 @@ END = "<!-- end of balance table -->"
 # more than this many standard errors of the difference.
 FLOOR_SIGMAS = 3.0
 sys.path.insert(0, HERE)
-from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
+from level_targets import GENTLE_START, LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
 from level_tuning import read_tuning  # noqa: E402
 
 MAP = range(1, LAST_MAP_LEVEL + 1)
-# The first levels, which the greedy bot (a newcomer's stand-in) must win too.
-GENTLE_START = 10
 GENTLE = range(1, GENTLE_START + 1)
 
 

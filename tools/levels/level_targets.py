@@ -10,6 +10,9 @@ import subprocess
 import sys
 
 LAST_MAP_LEVEL = 150
+# Levels 1..GENTLE_START are tuned for the greedy bot too (a newcomer plays no
+# better than it): their band holds for it as well.
+GENTLE_START = 10
 
 
 def load_report(path):

@@ -50,8 +50,6 @@ def scaled_goal_counts(index, counts, percent):
     return ",".join(str(max(1, round(c * percent / 100.0)) if s else c) for c, s in zip(numbers, scale))
 
 
-def can_scale_goals_up(index, counts):
-    return scaled_goal_counts(index, counts, 200) != scaled_goal_counts(index, counts, 100)
 
 
 TUNING = read_tuning()

@@ -34,7 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 RES = os.path.join(ROOT, "res", "Glacey_res")
 sys.path.insert(0, HERE)
-from level_targets import LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
+from level_targets import GENTLE_START, LAST_MAP_LEVEL, campaign, load_report, target  # noqa: E402
 from level_tuning import TUNED_FILE, read_tuning, scaled_goal_counts, write_tuning  # noqa: E402
 
 HEADER = ("# The map's levels as tuned by tools/levels/tune_levels.py: \"LEVEL MOVES [GOALS%]\" per line\n"
@@ -45,6 +45,7 @@ GOAL_PERCENTS = list(range(20, 305, 5))
 # Levels left as their generator makes them: the very first game keeps its
 # generous moves (and the scripted replays of tests/desktop play it).
 PINNED = {1}
+GENTLE_RUNS = 1000  # the greedy bot is cheap: its campaigns for the first levels play this many at least
 
 
 def level_file(res, n):
@@ -234,13 +235,25 @@ def main():
         first, _, last = part.partition("-")
         wanted.update(range(int(first), int(last or first) + 1))
     levels = [n for n in sorted(wanted) if 1 <= n <= LAST_MAP_LEVEL and n not in PINNED]
+    if args.player != "lookahead":
+        tune(args, levels)
+        return
+    # The first levels are tuned for the greedy bot: a newcomer plays no better.
+    gentle = [n for n in levels if n <= GENTLE_START]
+    if gentle:
+        tune(argparse.Namespace(**dict(vars(args), player="greedy", runs=max(args.runs, GENTLE_RUNS))), gentle)
+    if len(gentle) < len(levels):
+        tune(args, [n for n in levels if n > GENTLE_START])
 
+
+def tune(args, levels):
+    """Tunes `levels` with args.player: one generous campaign, then goal rounds."""
     tuning = read_tuning(TUNED_FILE)
     given = {n: int(level_property(level_file(RES, n), "moves")) for n in levels}
     goals = {n: tuning.get(n, (0, 100))[1] for n in levels}
     trial = dict(tuning)
     trial.update({n: (generous(given[n]), goals[n]) for n in levels})
-    tag = "glacey-tune-%s-%s" % (args.player, args.levels.replace(",", "_"))
+    tag = "glacey-tune-%s-%d-%d-%d" % (args.player, levels[0], levels[-1], len(levels))
     report = play(args, trial, levels, tag)
 
     result, rounds = {}, 0
